@@ -1,12 +1,12 @@
-#include "medialib/ui/bmp_btn.h"
+#include "medialib/buttons/bmp_btn.h"
 
-#include "medialib/builtin_resources.h"
-#include "medialib/caption_entries.h"
-#include "medialib/path_util.h"
-#include "medialib/ui/button_look.h"
-#include "medialib/ui/click_sound.h"
-#include "medialib/ui/control_id.h"
-#include "medialib/ui/dialog_units.h"
+#include "medialib/buttons/button_look.h"
+#include "medialib/buttons/caption_entries.h"
+#include "medialib/buttons/click_sound.h"
+#include "medialib/controls/control_id.h"
+#include "medialib/controls/dialog_units.h"
+#include "medialib/images/builtin_resources.h"
+#include "medialib/images/path_util.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/shapes.h"
 
@@ -32,18 +32,13 @@ CBmpBtn::Clock& RepeatClock() {
     return clock;
 }
 
-// The program's cursor resource; the system's hand stands in for "hand" when the program has
-// no resources linked.
-std::optional<QCursor> DefaultCursor(const std::string& name) {
+// The cursor resource that the u key names; the system's hand stands in for "hand" when the
+// program has no resources linked.
+std::optional<QCursor> CaptionCursor(const std::string& name) {
     if (const std::optional<CursorResource> cursor = LoadCursorResource(name))
         return QCursor(QPixmap::fromImage(cursor->image), cursor->hotspot.x, cursor->hotspot.y);
     if (QString::fromStdString(name).compare("hand", Qt::CaseInsensitive) == 0) return QCursor(Qt::PointingHandCursor);
     return std::nullopt;
-}
-
-CBmpBtn::CursorLookup& Cursors() {
-    static CBmpBtn::CursorLookup lookup = DefaultCursor;
-    return lookup;
 }
 
 // The look drawn onto a bitmap filled with colour.
@@ -182,15 +177,10 @@ int CBmpBtn::GetCheckedInGroup() const {
     return -1;
 }
 
-CBmpBtn::Clock CBmpBtn::SetRepeatClock(Clock clock) {
-    if (!clock) clock = SteadyMilliseconds;
-    return std::exchange(RepeatClock(), std::move(clock));
-}
+CBmpBtn::ScopedRepeatClock::ScopedRepeatClock(Clock clock)
+    : m_previous(std::exchange(RepeatClock(), clock ? std::move(clock) : SteadyMilliseconds)) {}
 
-CBmpBtn::CursorLookup CBmpBtn::SetCursorLookup(CursorLookup lookup) {
-    if (!lookup) lookup = DefaultCursor;
-    return std::exchange(Cursors(), std::move(lookup));
-}
+CBmpBtn::ScopedRepeatClock::~ScopedRepeatClock() { RepeatClock() = std::move(m_previous); }
 
 ButtonLook CBmpBtn::CurrentLook() const {
     // A checked check box shows its up look while pressed: the release will uncheck it.
@@ -311,7 +301,7 @@ void CBmpBtn::CursorOver() {
     const ParsedCaption caption = Parse();
     if (!m_cursorLoaded && !caption.cursor.empty()) {
         m_cursorLoaded = true;
-        m_cursor = Cursors()(caption.cursor);
+        m_cursor = CaptionCursor(caption.cursor);
         if (m_cursor) setCursor(*m_cursor);
     }
     if (m_cursor) {

@@ -2,15 +2,15 @@
 
 // CBmpBtn: the suite's one dialog button. Push buttons, check boxes, radio buttons, colour
 // swatches, logos and auto-repeat arrows are all this widget, configured only by its caption
-// (see medialib/caption.h), which it re-reads on every paint.
+// (see medialib/buttons/caption.h), which it re-reads on every paint.
 //
 // Call order that callers rely on: a press plays the click sound (or, on an auto-repeat button,
 // sends the first repeat command) before the press look is shown; a release inside toggles a
 // check box or checks a radio button before clicked() is emitted, so a clicked() handler reads
 // the new state.
 
-#include "medialib/caption.h"
-#include "medialib/ui/button_look.h"
+#include "medialib/buttons/button_look.h"
+#include "medialib/buttons/caption.h"
 
 #include <QCursor>
 #include <QPushButton>
@@ -60,22 +60,26 @@ public:
     // The other bitmap buttons of the radio group, nearest first below, then above.
     std::vector<CBmpBtn*> RadioGroup() const;
 
-    // The milliseconds that auto-repeat counts in; the default is the steady clock. Returns the
-    // clock it replaces; an empty one restores the default.
+    // The milliseconds that auto-repeat counts in; the default is the steady clock.
     using Clock = std::function<std::int64_t()>;
-    static Clock SetRepeatClock(Clock clock);
+    // For tests: the clock while the object lives, then the one before it again. An empty clock
+    // is the default one.
+    class ScopedRepeatClock {
+    public:
+        explicit ScopedRepeatClock(Clock clock);
+        ~ScopedRepeatClock();
+        ScopedRepeatClock(const ScopedRepeatClock&) = delete;
+        ScopedRepeatClock& operator=(const ScopedRepeatClock&) = delete;
+
+    private:
+        Clock m_previous;
+    };
     // One step of the repeat loop while the button is held: sends the command again once the
     // speed digit × 100 ms have passed since the last one, and stops when the button has been
     // released or the cursor has left it. The repeat timer calls it; tests call it with their
     // own clock.
     void RepeatTick();
     bool IsRepeating() const { return m_repeatTimer.isActive(); }
-
-    // The cursor resources that the u key names; the default reads the program's cursor
-    // resources, with the system hand for "hand" when there are none. Returns the lookup
-    // it replaces; an empty one restores the default.
-    using CursorLookup = std::function<std::optional<QCursor>(const std::string& name)>;
-    static CursorLookup SetCursorLookup(CursorLookup lookup);
 
     // The look a paint draws now, and whether the press frame goes over it.
     ButtonLook CurrentLook() const;

@@ -1,9 +1,8 @@
-#include "medialib/ui/button_bitmaps.h"
+#include "medialib/buttons/button_bitmaps.h"
 
-#include "medialib/builtin_resources.h"
-#include "medialib/image_file.h"
-#include "medialib/image_file_hooks.h"
-#include "medialib/path_util.h"
+#include "medialib/images/builtin_resources.h"
+#include "medialib/images/image_file.h"
+#include "medialib/images/path_util.h"
 
 #include <utility>
 
@@ -30,10 +29,10 @@ bool IsAbsolute(const std::string& name) {
 
 }  // namespace
 
-BuiltinBitmapLookup SetBuiltinBitmapLookup(BuiltinBitmapLookup lookup) {
-    if (!lookup) lookup = ProgramBitmap;
-    return std::exchange(Lookup(), std::move(lookup));
-}
+ScopedBuiltinBitmapLookup::ScopedBuiltinBitmapLookup(BuiltinBitmapLookup lookup)
+    : m_previous(std::exchange(Lookup(), lookup ? std::move(lookup) : ProgramBitmap)) {}
+
+ScopedBuiltinBitmapLookup::~ScopedBuiltinBitmapLookup() { Lookup() = std::move(m_previous); }
 
 gdi::HBITMAP LookupBuiltinBitmap(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -46,6 +45,6 @@ gdi::HBITMAP LoadButtonBitmap(const std::string& name) {
     const std::string path = IsAbsolute(name) ? NativePath(name) : ModuleFolder() + NativePath(name);
     gdi::HBITMAP bitmap;
     gdi::HPALETTE palette;
-    if (!LoadImageThroughHook(path, bitmap, palette)) return nullptr;
+    if (!LoadImageFile(path, bitmap, palette)) return nullptr;
     return bitmap;
 }

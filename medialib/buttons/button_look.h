@@ -3,7 +3,7 @@
 // Drawing one look of a bitmap button from its parsed caption: panel, caption text and picture.
 // Pure drawing on a device context; the widget decides which look to draw.
 
-#include "medialib/caption.h"
+#include "medialib/buttons/caption.h"
 #include "platform/gdi/device_context.h"
 
 enum class ButtonLook { Up, Down, Disabled };

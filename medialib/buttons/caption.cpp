@@ -1,7 +1,7 @@
-#include "medialib/caption.h"
+#include "medialib/buttons/caption.h"
 
-#include "medialib/caption_colours.h"
-#include "medialib/caption_entries.h"
+#include "medialib/buttons/caption_colours.h"
+#include "medialib/buttons/caption_entries.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "medialib/caption_colours.h"
+#include "medialib/buttons/caption_colours.h"
 
 #include <array>
 

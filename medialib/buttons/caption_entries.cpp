@@ -1,4 +1,4 @@
-#include "medialib/caption_entries.h"
+#include "medialib/buttons/caption_entries.h"
 
 namespace {
 

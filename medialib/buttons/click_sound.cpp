@@ -1,6 +1,6 @@
-#include "medialib/ui/click_sound.h"
+#include "medialib/buttons/click_sound.h"
 
-#include "medialib/mci_channel.h"
+#include "medialib/channel/mci_channel.h"
 
 #include <utility>
 
@@ -13,7 +13,10 @@ ClickSoundPlayer& Player() {
 
 }  // namespace
 
-ClickSoundPlayer SetClickSoundPlayer(ClickSoundPlayer player) { return std::exchange(Player(), std::move(player)); }
+ScopedClickSoundPlayer::ScopedClickSoundPlayer(ClickSoundPlayer player)
+    : m_previous(std::exchange(Player(), std::move(player))) {}
+
+ScopedClickSoundPlayer::~ScopedClickSoundPlayer() { Player() = std::move(m_previous); }
 
 void PlayClickSound(const std::string& path) {
     if (Player() && !path.empty()) Player()(path);

@@ -1,7 +1,7 @@
 #pragma once
 
-// How a bitmap button plays its click sound: through the media layer's asynchronous wave player
-// unless another player is installed (tests install a recorder).
+// How a bitmap button plays its click sound: through the media channel's asynchronous wave player
+// unless a test puts a recorder in its place.
 
 #include <functional>
 #include <string>
@@ -10,8 +10,18 @@
 // missing.
 using ClickSoundPlayer = std::function<void(const std::string& path)>;
 
-// Installs the player and returns the one it replaces; an empty player makes clicks silent.
-ClickSoundPlayer SetClickSoundPlayer(ClickSoundPlayer player);
+// For tests: the player while the object lives, then the one before it again. An empty player
+// makes clicks silent.
+class ScopedClickSoundPlayer {
+public:
+    explicit ScopedClickSoundPlayer(ClickSoundPlayer player);
+    ~ScopedClickSoundPlayer();
+    ScopedClickSoundPlayer(const ScopedClickSoundPlayer&) = delete;
+    ScopedClickSoundPlayer& operator=(const ScopedClickSoundPlayer&) = delete;
+
+private:
+    ClickSoundPlayer m_previous;
+};
 
 // Plays through the installed player; does nothing without one or for an empty path.
 void PlayClickSound(const std::string& path);

@@ -1,4 +1,4 @@
-#include "medialib/mci_channel.h"
+#include "medialib/channel/mci_channel.h"
 
 #include <QWidget>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "medialib/ui/control_id.h"
+#include "medialib/controls/control_id.h"
 
 #include <QVariant>
 #include <QWidget>

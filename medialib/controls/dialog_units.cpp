@@ -1,4 +1,4 @@
-#include "medialib/ui/dialog_units.h"
+#include "medialib/controls/dialog_units.h"
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/text.h"

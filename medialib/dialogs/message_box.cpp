@@ -1,11 +1,11 @@
-#include "medialib/ui/message_box.h"
+#include "medialib/dialogs/message_box.h"
 
-#include "medialib/blit.h"
-#include "medialib/bmp_holder.h"
-#include "medialib/ui/bmp_btn.h"
-#include "medialib/ui/button_bitmaps.h"
-#include "medialib/ui/control_id.h"
-#include "medialib/ui/dialog_units.h"
+#include "medialib/buttons/bmp_btn.h"
+#include "medialib/buttons/button_bitmaps.h"
+#include "medialib/controls/control_id.h"
+#include "medialib/controls/dialog_units.h"
+#include "medialib/images/blit.h"
+#include "medialib/images/cbmp.h"
 #include "platform/gdi/text.h"
 
 #include <QApplication>

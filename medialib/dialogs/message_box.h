@@ -1,9 +1,9 @@
 #pragma once
 
 // The suite's modal message box (dialog 132): the title as window caption, the text centred
-// beside the "thinking" picture, one OK bitmap button, the tiled background picture. It lives
-// with the bitmap buttons because it is the one message display of every program, reached from
-// below the runtime through platform/message/message_display.h.
+// beside the "thinking" picture, one OK bitmap button, the tiled background picture. It is the one
+// message display of every program, reached from below the runtime through
+// platform/message/message_display.h.
 
 #include "platform/gdi/surface.h"
 #include "platform/message/message_display.h"

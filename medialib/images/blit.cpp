@@ -1,4 +1,4 @@
-#include "medialib/blit.h"
+#include "medialib/images/blit.h"
 
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/shapes.h"

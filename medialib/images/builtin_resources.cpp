@@ -1,12 +1,13 @@
-#include "medialib/builtin_resources.h"
+#include "medialib/images/builtin_resources.h"
 
-#include "medialib/dib_convert.h"
-#include "medialib/dib_file.h"
+#include "medialib/images/bmp_reader.h"
+#include "medialib/images/dib_convert.h"
 
 #include <QFile>
 #include <QString>
 
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -62,11 +63,10 @@ std::string ResourceFileName(ResourceKind kind, std::string_view name) {
     return file;
 }
 
-std::string SetResourceRoot(std::string root) {
-    std::string previous = Root();
-    Root() = root.empty() ? kDefaultRoot : std::move(root);
-    return previous;
-}
+ScopedResourceRoot::ScopedResourceRoot(std::string root)
+    : m_previous(std::exchange(Root(), root.empty() ? kDefaultRoot : std::move(root))) {}
+
+ScopedResourceRoot::~ScopedResourceRoot() { Root() = std::move(m_previous); }
 
 const std::string& ResourceRoot() { return Root(); }
 

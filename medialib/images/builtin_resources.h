@@ -2,7 +2,7 @@
 
 // The programs' built-in resources: bitmaps ("BGD.B4", "<OKN", "=C", the standard button
 // shapes), PCX pictures, cursors and icons. They are made by the artwork generator in resources/
-// and embedded into each program as Qt resources (library tavrin_builtin_art); this layer only
+// and embedded into each program as Qt resources (library tavrin_builtin_art); this library only
 // looks them up, so it needs nothing from above. Names are looked up without regard to case.
 
 #include "platform/gdi/bitmap.h"
@@ -31,10 +31,22 @@ std::string ResourceFileName(ResourceKind kind, std::string_view name);
 // The folder of each kind under root: "bitmap", "pcx", "cursor", "icon".
 std::string_view ResourceFolder(ResourceKind kind);
 
-// Where resources are looked up: ":/tavrin" (the embedded resources) unless changed. Tests point
-// it at a folder of their own; an empty root restores the default. Returns the previous root.
-std::string SetResourceRoot(std::string root);
+// Where resources are looked up: ":/tavrin" (the embedded resources) unless a test points it at a
+// folder of its own.
 const std::string& ResourceRoot();
+
+// For tests: resources come from root while the object lives, then from the root before it again.
+// An empty root is the default one.
+class ScopedResourceRoot {
+public:
+    explicit ScopedResourceRoot(std::string root);
+    ~ScopedResourceRoot();
+    ScopedResourceRoot(const ScopedResourceRoot&) = delete;
+    ScopedResourceRoot& operator=(const ScopedResourceRoot&) = delete;
+
+private:
+    std::string m_previous;
+};
 
 // Resources larger than this are refused rather than read.
 constexpr std::size_t kMaxResourceBytes = std::size_t{64} << 20;

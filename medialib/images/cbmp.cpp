@@ -1,11 +1,13 @@
-#include "medialib/bmp_holder.h"
+#include "medialib/images/cbmp.h"
 
-#include "medialib/blit.h"
-#include "medialib/dib_convert.h"
-#include "medialib/dib_file.h"
-#include "medialib/image_file_hooks.h"
-#include "medialib/path_util.h"
-#include "medialib/screen_capture.h"
+#include "medialib/images/blit.h"
+#include "medialib/images/dib_convert.h"
+#include "medialib/images/dib_file.h"
+#include "medialib/images/image_file.h"
+#include "medialib/images/path_util.h"
+#include "medialib/images/pcx_format.h"
+#include "medialib/images/pcx_writer.h"
+#include "medialib/images/screen_capture.h"
 #include "platform/gdi/raster_ops.h"
 
 #include <algorithm>
@@ -26,7 +28,7 @@ void CBmp::Free() {
 
 bool CBmp::Load(const std::string& name) {
     Free();
-    return LoadImageThroughHook(name, m_bitmap, m_palette);
+    return LoadImageFile(name, m_bitmap, m_palette);
 }
 
 bool CBmp::GetSize(int& width, int& height) const {
@@ -129,6 +131,9 @@ bool CBmp::SaveAs(const std::string& path) const {
         auto dib = BitmapToDib(m_bitmap, m_palette);
         return dib && WriteDibFile(path, *dib);
     }
-    if (extension == "PCX") return WritePcxThroughHook(path, m_bitmap, m_palette);
+    if (extension == "PCX") {
+        auto dc = CreateCompatibleDC(nullptr);
+        return SavePcx(*dc, path, m_bitmap, m_palette) == pcx::kOk;
+    }
     return false;
 }

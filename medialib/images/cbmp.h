@@ -29,7 +29,7 @@ public:
     void Attach(gdi::HBITMAP bitmap, gdi::HPALETTE palette);
 
     void Free();
-    // Frees, then loads by the name's extension (see image_file_hooks.h).
+    // Frees, then loads by the name's extension (see image_file.h).
     bool Load(const std::string& name);
     bool GetSize(int& width, int& height) const;
 

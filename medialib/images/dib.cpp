@@ -1,4 +1,4 @@
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
-#include "medialib/dib_convert.h"
+#include "medialib/images/dib_convert.h"
 
-#include "medialib/dib_rle.h"
-#include "medialib/last_error.h"
+#include "medialib/images/dib_rle.h"
+#include "medialib/images/last_error.h"
 #include "platform/gdi/device_context.h"
 
 #include <bit>

@@ -2,7 +2,7 @@
 
 // Conversions between packed DIBs, logical palettes and device bitmaps.
 
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/drawing_objects.h"
 

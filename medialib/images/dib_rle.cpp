@@ -1,4 +1,4 @@
-#include "medialib/dib_rle.h"
+#include "medialib/images/dib_rle.h"
 
 void DecodeDibRle(const std::uint8_t* data, std::size_t size, bool fourBit, int width, int height,
                   std::vector<std::uint8_t>& indices) {

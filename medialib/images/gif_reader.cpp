@@ -1,6 +1,6 @@
-#include "medialib/gif_reader.h"
+#include "medialib/images/gif_reader.h"
 
-#include "medialib/image_limits.h"
+#include "medialib/images/image_limits.h"
 
 #include <array>
 #include <cstring>

@@ -3,7 +3,7 @@
 // The GIF reader: the first image of the file, with its global, local or grey colour table,
 // LZW-decoded and de-interlaced. Transparency and animation are not read.
 
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,15 +1,16 @@
-#include "medialib/image_file.h"
+#include "medialib/images/image_file.h"
 
-#include "medialib/builtin_resources.h"
-#include "medialib/dib_convert.h"
-#include "medialib/dib_file.h"
-#include "medialib/gif_reader.h"
-#include "medialib/jpeg_reader.h"
-#include "medialib/path_util.h"
-#include "medialib/pcx_format.h"
-#include "medialib/pcx_reader.h"
-#include "medialib/tga_reader.h"
-#include "medialib/tiff_reader.h"
+#include "medialib/images/builtin_resources.h"
+#include "medialib/images/dib_convert.h"
+#include "medialib/images/bmp_reader.h"
+#include "medialib/images/dib_file.h"
+#include "medialib/images/gif_reader.h"
+#include "medialib/images/jpeg_reader.h"
+#include "medialib/images/path_util.h"
+#include "medialib/images/pcx_format.h"
+#include "medialib/images/pcx_reader.h"
+#include "medialib/images/tga_reader.h"
+#include "medialib/images/tiff_reader.h"
 #include "platform/gdi/device_context.h"
 
 #include <QString>
@@ -27,6 +28,70 @@ bool FinishDib(std::optional<PackedDib>& dib, gdi::HBITMAP& bitmap, gdi::HPALETT
     palette = std::move(made);
     return true;
 }
+
+bool ReadDib(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette) {
+    return LoadDibFileAsBitmap(name, bitmap, palette);
+}
+
+bool ReadPcx(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette) {
+    auto dc = gdi::CreateCompatibleDC(nullptr);
+    return LoadPcxFile(*dc, name, bitmap, palette) == pcx::kOk;
+}
+
+bool ReadPcxResource(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette) {
+    auto dc = gdi::CreateCompatibleDC(nullptr);
+    return LoadPcxResource(*dc, name, bitmap, palette) == pcx::kOk;
+}
+
+bool ReadB4(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE&) {
+    bitmap = LoadBitmapResource(name);
+    return bitmap != nullptr;
+}
+
+bool ReadB8(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette) {
+    return LoadB8Resource(name, bitmap, palette);
+}
+
+bool ReadTiff(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette) {
+    std::optional<PackedDib> dib;
+    ReadTiffFile(name, dib);
+    return FinishDib(dib, bitmap, palette);
+}
+
+bool ReadTga(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette) {
+    std::optional<PackedDib> dib;
+    ReadTgaFile(name, dib);
+    return FinishDib(dib, bitmap, palette);
+}
+
+bool ReadGif(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette) {
+    std::optional<PackedDib> dib;
+    ReadGifFile(name, dib);
+    return FinishDib(dib, bitmap, palette);
+}
+
+// JPEG pictures are true colour: no palette.
+bool ReadJpeg(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE&) {
+    const std::optional<PackedDib> dib = ReadJpegFile(name);
+    if (!dib) return false;
+    gdi::HBITMAP result = DibToBitmap(*dib, nullptr);
+    if (!result) return false;
+    bitmap = std::move(result);
+    return true;
+}
+
+// Every kind of picture LoadImageFile reads, by upper-cased extension. The outputs are null when
+// a reader is called.
+struct ImageKind {
+    std::string_view extension;
+    bool (*read)(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette);
+};
+
+constexpr ImageKind kImageKinds[] = {
+    {"BMP", ReadDib}, {"DIB", ReadDib},   {"PCX", ReadPcx}, {"P", ReadPcxResource}, {"B4", ReadB4},
+    {"B8", ReadB8},   {"TIF", ReadTiff},  {"TIFF", ReadTiff}, {"TGA", ReadTga},     {"JPG", ReadJpeg},
+    {"JPEG", ReadJpeg}, {"GIF", ReadGif},
+};
 
 }  // namespace
 
@@ -58,48 +123,11 @@ bool LoadB8Resource(std::string_view name, gdi::HBITMAP& bitmap, gdi::HPALETTE& 
 
 bool LoadImageFile(const std::string& name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette) {
     const std::string extension = ImageExtension(name);
-    enum class Kind { Dib, Pcx, PcxResource, B4, B8, Tiff, Tga, Jpeg, Gif, None };
-    Kind kind = Kind::None;
-    if (extension == "BMP" || extension == "DIB") kind = Kind::Dib;
-    else if (extension == "PCX") kind = Kind::Pcx;
-    else if (extension == "P") kind = Kind::PcxResource;
-    else if (extension == "B4") kind = Kind::B4;
-    else if (extension == "B8") kind = Kind::B8;
-    else if (extension == "TIF" || extension == "TIFF") kind = Kind::Tiff;
-    else if (extension == "TGA") kind = Kind::Tga;
-    else if (extension == "JPG" || extension == "JPEG") kind = Kind::Jpeg;
-    else if (extension == "GIF") kind = Kind::Gif;
-    if (kind == Kind::None) return false;
-
-    bitmap = nullptr;
-    palette = nullptr;
-    std::optional<PackedDib> dib;
-    switch (kind) {
-        case Kind::Dib: return LoadDibFileAsBitmap(name, bitmap, palette);
-        case Kind::Pcx: {
-            auto dc = gdi::CreateCompatibleDC(nullptr);
-            return LoadPcxFile(*dc, name, bitmap, palette) == pcx::kOk;
-        }
-        case Kind::PcxResource: {
-            auto dc = gdi::CreateCompatibleDC(nullptr);
-            return LoadPcxResource(*dc, name, bitmap, palette) == pcx::kOk;
-        }
-        case Kind::B4:
-            bitmap = LoadBitmapResource(name);
-            return bitmap != nullptr;
-        case Kind::B8: return LoadB8Resource(name, bitmap, palette);
-        case Kind::Tiff: ReadTiffFile(name, dib); return FinishDib(dib, bitmap, palette);
-        case Kind::Tga: ReadTgaFile(name, dib); return FinishDib(dib, bitmap, palette);
-        case Kind::Gif: ReadGifFile(name, dib); return FinishDib(dib, bitmap, palette);
-        case Kind::Jpeg: {
-            dib = ReadJpegFile(name);
-            if (!dib) return false;
-            gdi::HBITMAP result = DibToBitmap(*dib, nullptr);
-            if (!result) return false;
-            bitmap = std::move(result);
-            return true;
-        }
-        case Kind::None: break;
+    for (const ImageKind& kind : kImageKinds) {
+        if (kind.extension != extension) continue;
+        bitmap = nullptr;
+        palette = nullptr;
+        return kind.read(name, bitmap, palette);
     }
     return false;
 }

@@ -2,7 +2,7 @@
 
 // LoadImageFile: the one entry point through which every picture of the suite is loaded. The
 // reader is chosen by the name's extension, upper-cased (Unicode aware) and compared exactly:
-//   "BMP", "DIB"  file, DIB reader          "TIF", "TIFF"  file, TIFF glue
+//   "BMP", "DIB"  file, BMP reader          "TIF", "TIFF"  file, TIFF glue
 //   "PCX"         file, PCX reader          "TGA"          file, TGA reader
 //   "P"           "PCX" resource            "JPG", "JPEG"  file, JPEG glue (no palette)
 //   "B4"          bitmap resource, no palette  "GIF"       file, GIF reader

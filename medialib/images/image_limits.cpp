@@ -1,6 +1,6 @@
-#include "medialib/image_limits.h"
+#include "medialib/images/image_limits.h"
 
-#include "medialib/path_util.h"
+#include "medialib/images/path_util.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "medialib/jpeg_reader.h"
+#include "medialib/images/jpeg_reader.h"
 
-#include "medialib/image_limits.h"
+#include "medialib/images/image_limits.h"
 #include "platform/message/message_display.h"
 
 #include <csetjmp>

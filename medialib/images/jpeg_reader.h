@@ -5,7 +5,7 @@
 // opened, the library's fatal errors (a cut-short file counts as one) and a picture too large to
 // hold.
 
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 
 #include <cstdint>
 #include <optional>

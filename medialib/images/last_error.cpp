@@ -1,4 +1,4 @@
-#include "medialib/last_error.h"
+#include "medialib/images/last_error.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
-#include "medialib/mask_bmp.h"
+#include "medialib/images/mask_bmp.h"
 
-#include "medialib/blit.h"
-#include "medialib/image_file_hooks.h"
+#include "medialib/images/blit.h"
+#include "medialib/images/image_file.h"
 #include "platform/gdi/raster_ops.h"
 
 using namespace gdi;
@@ -47,7 +47,7 @@ bool CMaskBmp::Load(const std::string& path, COLORREF key) {
     Free();
     HBITMAP image;
     HPALETTE palette;
-    if (!LoadImageThroughHook(path, image, palette) || !image) return false;
+    if (!LoadImageFile(path, image, palette) || !image) return false;
     return Build(image, palette, key);
 }
 
@@ -55,7 +55,7 @@ bool CMaskBmp::LoadKeyAtPixel(const std::string& path, DC& dc, int x, int y) {
     Free();
     HBITMAP image;
     HPALETTE palette;
-    if (!LoadImageThroughHook(path, image, palette) || !image) return false;
+    if (!LoadImageFile(path, image, palette) || !image) return false;
     if (palette) {
         dc.SelectPalette(palette, false);
         dc.RealizePalette();

@@ -18,7 +18,7 @@ public:
     CMaskBmp(const CMaskBmp&) = delete;
     CMaskBmp& operator=(const CMaskBmp&) = delete;
 
-    // Frees, loads the image by its extension (see image_file_hooks.h) and builds the mask for
+    // Frees, loads the image by its extension (see image_file.h) and builds the mask for
     // the key colour. A failure leaves the holder empty.
     bool Load(const std::string& path, gdi::COLORREF key);
     // The same, with the palette selected and realised into dc first and the key taken from the

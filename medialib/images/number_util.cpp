@@ -1,4 +1,4 @@
-#include "medialib/number_util.h"
+#include "medialib/images/number_util.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "medialib/panel.h"
+#include "medialib/images/panel.h"
 
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
@@ -74,7 +74,7 @@ void DrawPanel(DC& dc, const PanelDescription& p) {
     const Pen oldPen = dc.GetPen();
     const Brush oldBrush = dc.GetBrush();
     const POINT oldPosition = dc.GetCurrentPosition();
-    if (p.fill != kNoColour) {
+    if (p.fill != kNoPanelColour) {
         dc.SelectPen(CreatePen(PS_SOLID, 1, p.fill));
         dc.SelectBrush(CreateSolidBrush(p.fill));
         Rectangle(dc, p.left, p.top, p.right + 1, p.bottom + 1);
@@ -88,10 +88,10 @@ void DrawPanel(DC& dc, const PanelDescription& p) {
         Frame(dc, p.left, p.top, p.right - 1, p.bottom - 1, RGB(128, 128, 128));
         break;
     case 2: {
-        if (p.outerLight != kNoColour)
+        if (p.outerLight != kNoPanelColour)
             DrawBevel(dc, p.left, p.top, p.right, p.bottom, p.outerLight, p.outerDark, p.outerWidth);
         const int inset = p.outerWidth + p.gap;
-        if (p.innerLight != kNoColour)
+        if (p.innerLight != kNoPanelColour)
             DrawBevel(dc, p.left + inset, p.top + inset, p.right - inset, p.bottom - inset, p.innerLight, p.innerDark,
                       p.innerWidth);
         break;

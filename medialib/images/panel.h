@@ -7,8 +7,8 @@
 
 #include <string>
 
-// Colours are 0x00BBGGRR values; -1 (kNoColour) means "none". Coordinates are inclusive.
-constexpr gdi::COLORREF kNoColour = 0xFFFFFFFF;
+// Colours are 0x00BBGGRR values; kNoPanelColour (-1) means "none". Coordinates are inclusive.
+constexpr gdi::COLORREF kNoPanelColour = 0xFFFFFFFF;
 
 struct PanelDescription {
     int left = 0;
@@ -17,11 +17,11 @@ struct PanelDescription {
     int bottom = 0;
     int style = 3;  // 0 raised groove, 1 etched, 2 double bevel, 3 single bevel
     bool outline = false;
-    gdi::COLORREF fill = kNoColour;
-    gdi::COLORREF outerLight = kNoColour;
-    gdi::COLORREF outerDark = kNoColour;
-    gdi::COLORREF innerLight = kNoColour;
-    gdi::COLORREF innerDark = kNoColour;
+    gdi::COLORREF fill = kNoPanelColour;
+    gdi::COLORREF outerLight = kNoPanelColour;
+    gdi::COLORREF outerDark = kNoPanelColour;
+    gdi::COLORREF innerLight = kNoPanelColour;
+    gdi::COLORREF innerDark = kNoPanelColour;
     int outerWidth = 0;
     int gap = 0;
     int innerWidth = 0;
@@ -30,7 +30,7 @@ struct PanelDescription {
     unsigned format = 0;  // DrawText flags
     int textDx = 0;
     int textDy = 0;
-    gdi::COLORREF shadowColour = kNoColour;
+    gdi::COLORREF shadowColour = kNoPanelColour;
     int shadowDx = 0;
     int shadowDy = 0;
 };

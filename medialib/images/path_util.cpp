@@ -1,4 +1,4 @@
-#include "medialib/path_util.h"
+#include "medialib/images/path_util.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "medialib/pcx_format.h"
+#include "medialib/images/pcx_format.h"
 
 namespace pcx {
 

@@ -3,7 +3,7 @@
 // The ZSoft PCX layout shared by the reader and the writer: the 128-byte header, the error codes
 // and the default 16-colour table.
 
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 
 #include <array>
 #include <cstdint>

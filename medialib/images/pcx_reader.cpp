@@ -1,9 +1,9 @@
-#include "medialib/pcx_reader.h"
+#include "medialib/images/pcx_reader.h"
 
-#include "medialib/builtin_resources.h"
-#include "medialib/dib_convert.h"
-#include "medialib/image_limits.h"
-#include "medialib/pcx_format.h"
+#include "medialib/images/builtin_resources.h"
+#include "medialib/images/dib_convert.h"
+#include "medialib/images/image_limits.h"
+#include "medialib/images/pcx_format.h"
 
 #include <algorithm>
 #include <cstring>

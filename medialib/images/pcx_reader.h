@@ -3,7 +3,7 @@
 // The PCX reader: ZSoft run-length pictures of 1, 4 (packed or four bit planes), 8 and 24 bits
 // (three planes) per pixel, with their palettes.
 
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing_objects.h"

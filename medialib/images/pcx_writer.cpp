@@ -1,8 +1,8 @@
-#include "medialib/pcx_writer.h"
+#include "medialib/images/pcx_writer.h"
 
-#include "medialib/dib_convert.h"
-#include "medialib/path_util.h"
-#include "medialib/pcx_format.h"
+#include "medialib/images/dib_convert.h"
+#include "medialib/images/path_util.h"
+#include "medialib/images/pcx_format.h"
 #include "platform/gdi/surface.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // as three 8-bit planes (red, green, blue), run-length coded, with the palette in the header
 // (2 and 16 colours) or after a 0x0C marker at the end (256 colours).
 
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing_objects.h"

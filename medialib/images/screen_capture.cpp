@@ -1,6 +1,6 @@
-#include "medialib/screen_capture.h"
+#include "medialib/images/screen_capture.h"
 
-#include "medialib/last_error.h"
+#include "medialib/images/last_error.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/raster_ops.h"
 

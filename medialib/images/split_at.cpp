@@ -1,4 +1,4 @@
-#include "medialib/split_at.h"
+#include "medialib/images/split_at.h"
 
 bool SplitAt(std::string& text, std::string_view separator, std::string& head) {
     if (separator.empty()) return false;

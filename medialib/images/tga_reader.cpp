@@ -1,6 +1,6 @@
-#include "medialib/tga_reader.h"
+#include "medialib/images/tga_reader.h"
 
-#include "medialib/image_limits.h"
+#include "medialib/images/image_limits.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // The TGA reader: colour-mapped (types 1, 9), true-colour (2, 10) and grey (3, 11) pictures,
 // plain or run-length coded, in either vertical order.
 
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 
 #include <cstdint>
 #include <optional>

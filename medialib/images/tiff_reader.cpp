@@ -1,6 +1,6 @@
-#include "medialib/tiff_reader.h"
+#include "medialib/images/tiff_reader.h"
 
-#include "medialib/image_limits.h"
+#include "medialib/images/image_limits.h"
 
 #include <algorithm>
 #include <cstdarg>

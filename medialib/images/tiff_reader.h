@@ -4,7 +4,7 @@
 // RGB and CMYK ones as 24- or 32-bit DIBs, and everything libtiff can only deliver as RGBA
 // (tiles, separate planes, YCbCr, CIELab and other layouts) as 24 bits.
 
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 
 #include <cstdint>
 #include <optional>

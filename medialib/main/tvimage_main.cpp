@@ -1,4 +1,4 @@
-#include "medialib/image_tool.h"
+#include "medialib/images/image_tool.h"
 
 #include <iostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "medialib/nvff_file.h"
+#include "medialib/streams/nvff_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,9 +6,9 @@
 #include <new>
 #include <system_error>
 
-#include "medialib/nvff_kind.h"
-#include "medialib/nvff_lzw_compressor.h"
-#include "medialib/nvff_lzw_expander.h"
+#include "medialib/streams/nvff_kind.h"
+#include "medialib/streams/nvff_lzw_compressor.h"
+#include "medialib/streams/nvff_lzw_expander.h"
 
 using namespace nvff;
 

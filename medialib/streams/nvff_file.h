@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "medialib/nvff_format.h"
+#include "medialib/streams/nvff_format.h"
 
 class NvffLzwCompressor;
 class NvffLzwExpander;

@@ -1,4 +1,4 @@
-#include "medialib/nvff_kind.h"
+#include "medialib/streams/nvff_kind.h"
 
 #include <cstdio>
 #include <cstring>

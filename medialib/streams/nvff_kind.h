@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "medialib/nvff_format.h"
+#include "medialib/streams/nvff_format.h"
 
 // The kind whose magic starts bytes, compared in table order over each magic's length; Plain when
 // none matches or fewer than eight bytes are given.

@@ -1,4 +1,4 @@
-#include "medialib/nvff_lzw_compressor.h"
+#include "medialib/streams/nvff_lzw_compressor.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "medialib/nvff_byte_sink.h"
-#include "medialib/nvff_format.h"
+#include "medialib/streams/nvff_byte_sink.h"
+#include "medialib/streams/nvff_format.h"
 
 // The variable-width LZW compressor of NVFF streams. Codes go out most significant bit first, 9 to
 // 15 bits wide; code 257 announces the next width and 258 a fresh dictionary. The bits of a last,

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "medialib/nvff_byte_sink.h"
-#include "medialib/nvff_format.h"
+#include "medialib/streams/nvff_byte_sink.h"
+#include "medialib/streams/nvff_format.h"
 
 // The inverse of NvffLzwCompressor. The code bytes are untrusted: a code that is not yet defined
 // (beyond the one the format allows), a width past 15 bits, a string that would pass the original

@@ -1,11 +1,11 @@
-#include "medialib/nvff_memory.h"
+#include "medialib/streams/nvff_memory.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "medialib/nvff_format.h"
-#include "medialib/nvff_lzw_compressor.h"
-#include "medialib/nvff_lzw_expander.h"
+#include "medialib/streams/nvff_format.h"
+#include "medialib/streams/nvff_lzw_compressor.h"
+#include "medialib/streams/nvff_lzw_expander.h"
 
 std::ptrdiff_t NvffMemorySource::Fill(std::uint8_t* buffer, std::size_t capacity) {
     const std::size_t part = std::min(capacity, left_);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "medialib/nvff_byte_sink.h"
+#include "medialib/streams/nvff_byte_sink.h"
 
 // Code bytes held in memory.
 class NvffMemorySource : public NvffByteSource {

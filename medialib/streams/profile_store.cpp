@@ -1,4 +1,4 @@
-#include "medialib/profile_store.h"
+#include "medialib/streams/profile_store.h"
 
 #include <charconv>
 #include <cstdio>

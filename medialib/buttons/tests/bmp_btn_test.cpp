@@ -1,7 +1,7 @@
-#include "medialib/ui/bmp_btn.h"
-#include "medialib/ui/click_sound.h"
-#include "medialib/ui/control_id.h"
-#include "medialib/ui/tests/test_support.h"
+#include "medialib/buttons/bmp_btn.h"
+#include "medialib/buttons/click_sound.h"
+#include "medialib/buttons/tests/test_support.h"
+#include "medialib/controls/control_id.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -131,7 +131,7 @@ TEST_F(BmpBtnTest, RadioGroupStopsAtOtherControlsAndSkipsGaps) {
 
 TEST_F(BmpBtnTest, AutoRepeatCountsWithTheClock) {
     std::int64_t now = 1000;
-    const CBmpBtn::Clock previous = CBmpBtn::SetRepeatClock([&] { return now; });
+    const CBmpBtn::ScopedRepeatClock clock([&] { return now; });
     CBmpBtn* arrow = Add(30, "T:SU2~");
     Press(*arrow);
     EXPECT_EQ(commands, (std::vector<Command>{{30, 5}}));
@@ -157,7 +157,6 @@ TEST_F(BmpBtnTest, AutoRepeatCountsWithTheClock) {
     Release(*fast);
     fast->RepeatTick();
     EXPECT_EQ(commands.size(), 5u);
-    CBmpBtn::SetRepeatClock(previous);
 }
 
 TEST_F(BmpBtnTest, HoverNotifiesTheParent) {
@@ -174,7 +173,7 @@ TEST_F(BmpBtnTest, HoverNotifiesTheParent) {
 
 TEST_F(BmpBtnTest, PressPlaysTheClickSound) {
     std::vector<std::string> played;
-    const ClickSoundPlayer previous = SetClickSoundPlayer([&](const std::string& path) { played.push_back(path); });
+    const ScopedClickSoundPlayer recorder([&](const std::string& path) { played.push_back(path); });
     CBmpBtn* button = Add(50, "C:Go~w:click~");
     Press(*button);
     Release(*button);
@@ -182,7 +181,6 @@ TEST_F(BmpBtnTest, PressPlaysTheClickSound) {
     silent->Click();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0].ends_with("/click.wav")) << played[0];
-    SetClickSoundPlayer(previous);
 }
 
 TEST_F(BmpBtnTest, CaptionHelpersEditTheWindowText) {

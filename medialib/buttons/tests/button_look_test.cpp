@@ -1,6 +1,6 @@
-#include "medialib/ui/button_look.h"
-#include "medialib/ui/dialog_units.h"
-#include "medialib/ui/tests/test_support.h"
+#include "medialib/buttons/button_look.h"
+#include "medialib/buttons/tests/test_support.h"
+#include "medialib/controls/dialog_units.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/raster_ops.h"
 

@@ -1,6 +1,6 @@
-#include "medialib/caption.h"
-#include "medialib/caption_colours.h"
-#include "medialib/caption_entries.h"
+#include "medialib/buttons/caption.h"
+#include "medialib/buttons/caption_colours.h"
+#include "medialib/buttons/caption_entries.h"
 
 #include <gtest/gtest.h>
 

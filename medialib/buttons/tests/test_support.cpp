@@ -1,4 +1,4 @@
-#include "medialib/ui/tests/test_support.h"
+#include "medialib/buttons/tests/test_support.h"
 
 #include <QColor>
 #include <QPainter>
@@ -24,7 +24,7 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnv
 
 QApplication& App() {
     static int argc = 1;
-    static char name[] = "medialib_ui_tests";
+    static char name[] = "medialib_widget_tests";
     static char* argv[] = {name, nullptr};
     if (!g_app) g_app = new QApplication(argc, argv);
     return *g_app;
@@ -39,8 +39,8 @@ gdi::HBITMAP MakeTestPicture(int width, int height, QRgb colour) {
     return gdi::CreateBitmapFromImage(image);
 }
 
-TestPictures::TestPictures() {
-    m_previous = SetBuiltinBitmapLookup([](const std::string& name) -> gdi::HBITMAP {
+TestPictures::TestPictures()
+    : m_lookup([](const std::string& name) -> gdi::HBITMAP {
         struct Picture {
             int width, height;
             QRgb colour;
@@ -56,13 +56,10 @@ TestPictures::TestPictures() {
         const auto it = pictures.find(name);
         if (it == pictures.end()) return nullptr;
         return MakeTestPicture(it->second.width, it->second.height, it->second.colour);
-    });
-}
-
-TestPictures::~TestPictures() { SetBuiltinBitmapLookup(m_previous); }
+      }) {}
 
 void ExpectImage(const QImage& actual, const std::string& name) {
-    const QString path = QString(TAVRIN_SOURCE_DIR) + "/medialib/ui/tests/expected/" + QString::fromStdString(name) + ".png";
+    const QString path = QString(TAVRIN_TEST_DIR) + "/expected/" + QString::fromStdString(name) + ".png";
     const char* update = std::getenv("TAVRIN_UPDATE_EXPECTED");
     if (update && std::string(update) == "1") {
         ASSERT_TRUE(actual.save(path)) << path.toStdString();

@@ -1,9 +1,9 @@
 #pragma once
 
-// Shared pieces of the button tests: the application object, made pictures standing in for the
-// program's artwork, and pixel-exact comparison with the expected images.
+// Shared pieces of the button and dialog tests: the application object, made pictures standing in
+// for the program's artwork, and pixel-exact comparison with the expected images.
 
-#include "medialib/ui/button_bitmaps.h"
+#include "medialib/buttons/button_bitmaps.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,12 +24,11 @@ gdi::HBITMAP MakeTestPicture(int width, int height, QRgb colour);
 class TestPictures {
 public:
     TestPictures();
-    ~TestPictures();
 
 private:
-    BuiltinBitmapLookup m_previous;
+    ScopedBuiltinBitmapLookup m_lookup;
 };
 
-// Compares with medialib/ui/tests/expected/<name>.png. With TAVRIN_UPDATE_EXPECTED=1 in the
+// Compares with expected/<name>.png in the tests/ folder of the test program's library. With TAVRIN_UPDATE_EXPECTED=1 in the
 // environment the expected image is written instead (to be looked at before committing).
 void ExpectImage(const QImage& actual, const std::string& name);

@@ -1,5 +1,21 @@
-#include "medialib/ui/dialog_units.h"
-#include "medialib/ui/tests/test_support.h"
+#include "medialib/controls/dialog_units.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Fonts are measured only with an application object.
+QGuiApplication& App() {
+    static int argc = 1;
+    static char name[] = "medialib_controls_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+}  // namespace
 
 TEST(DialogUnits, FourthsOfTheAverageWidthAndEighthsOfTheHeight) {
     App();

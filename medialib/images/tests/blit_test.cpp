@@ -1,5 +1,5 @@
-#include "medialib/blit.h"
-#include "medialib/mask_bmp.h"
+#include "medialib/images/blit.h"
+#include "medialib/images/mask_bmp.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/tests/picture.h"
 

@@ -1,8 +1,7 @@
-#include "medialib/bmp_holder.h"
-#include "medialib/dib_file.h"
-#include "medialib/image_file_hooks.h"
-#include "medialib/screen_capture.h"
-#include "medialib/tests/dib_fixtures.h"
+#include "medialib/images/cbmp.h"
+#include "medialib/images/dib_file.h"
+#include "medialib/images/screen_capture.h"
+#include "medialib/images/tests/dib_fixtures.h"
 #include "platform/gdi/gdi.h"
 
 #include <gtest/gtest.h>
@@ -174,23 +173,4 @@ TEST(CBmp, SaveAsWritesBmpRefusesOtherExtensionsAndLoadReadsItBack) {
     EXPECT_TRUE(loaded.IsEmpty());
     CBmp empty;
     EXPECT_FALSE(empty.SaveAs(folder.File("e.bmp")));
-}
-
-TEST(CBmp, InstalledHooksTakeOverLoadingAndPcxWriting) {
-    std::string asked;
-    ImageFileLoader previous = SetImageFileLoader([&](const std::string& name, HBITMAP& b, HPALETTE& p) {
-        asked = name;
-        b = Solid(1, 1, RGB(1, 1, 1));
-        p = nullptr;
-        return true;
-    });
-    PcxFileWriter previousWriter =
-        SetPcxFileWriter([&](const std::string& path, const HBITMAP&, const HPALETTE&) { return path == "x.PCX"; });
-    CBmp bmp;
-    EXPECT_TRUE(bmp.Load("RNN.B4"));
-    EXPECT_EQ(asked, "RNN.B4");
-    EXPECT_TRUE(bmp.SaveAs("x.PCX"));
-    SetImageFileLoader(previous);
-    SetPcxFileWriter(previousWriter);
-    EXPECT_FALSE(bmp.Load("RNN.B4"));
 }

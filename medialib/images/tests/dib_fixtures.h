@@ -2,7 +2,7 @@
 
 // Small DIBs and files written by hand for the tests.
 
-#include "medialib/dib.h"
+#include "medialib/images/dib.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,9 @@
-#include "medialib/dib.h"
-#include "medialib/dib_convert.h"
-#include "medialib/dib_file.h"
-#include "medialib/last_error.h"
-#include "medialib/tests/dib_fixtures.h"
+#include "medialib/images/dib.h"
+#include "medialib/images/dib_convert.h"
+#include "medialib/images/bmp_reader.h"
+#include "medialib/images/dib_file.h"
+#include "medialib/images/last_error.h"
+#include "medialib/images/tests/dib_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "medialib/gif_reader.h"
-#include "medialib/tests/image_fixtures.h"
+#include "medialib/images/gif_reader.h"
+#include "medialib/images/tests/image_fixtures.h"
 
 #include <gtest/gtest.h>
 

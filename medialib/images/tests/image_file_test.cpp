@@ -1,11 +1,11 @@
-#include "medialib/bmp_holder.h"
-#include "medialib/builtin_resources.h"
-#include "medialib/dib_file.h"
-#include "medialib/image_file.h"
-#include "medialib/image_tool.h"
-#include "medialib/pcx_writer.h"
-#include "medialib/tests/dib_fixtures.h"
-#include "medialib/tests/image_fixtures.h"
+#include "medialib/images/builtin_resources.h"
+#include "medialib/images/cbmp.h"
+#include "medialib/images/dib_file.h"
+#include "medialib/images/image_file.h"
+#include "medialib/images/image_tool.h"
+#include "medialib/images/pcx_writer.h"
+#include "medialib/images/tests/dib_fixtures.h"
+#include "medialib/images/tests/image_fixtures.h"
 #include "platform/message/message_display.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +25,12 @@ struct ResourceFolder {
     ResourceFolder() {
         std::filesystem::create_directories(folder.path / "bitmap");
         std::filesystem::create_directories(folder.path / "pcx");
-        previous = SetResourceRoot(folder.path.string());
     }
-    ~ResourceFolder() { SetResourceRoot(previous); }
     std::string Bitmap(const std::string& name) const {
         return (folder.path / "bitmap" / ResourceFileName(ResourceKind::Bitmap, name)).string();
     }
     TempFolder folder;
-    std::string previous;
+    ScopedResourceRoot root{folder.path.string()};
 };
 
 struct SilentMessages {

@@ -3,8 +3,8 @@
 // Helpers shared by the image reader tests: pictures compared through the device bitmaps that
 // the DIBs become.
 
-#include "medialib/dib.h"
-#include "medialib/dib_convert.h"
+#include "medialib/images/dib.h"
+#include "medialib/images/dib_convert.h"
 #include "platform/gdi/bitmap.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "medialib/jpeg_reader.h"
-#include "medialib/tests/dib_fixtures.h"
-#include "medialib/tests/image_fixtures.h"
-#include "medialib/tiff_reader.h"
+#include "medialib/images/jpeg_reader.h"
+#include "medialib/images/tests/dib_fixtures.h"
+#include "medialib/images/tests/image_fixtures.h"
+#include "medialib/images/tiff_reader.h"
 #include "platform/message/message_display.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "medialib/panel.h"
+#include "medialib/images/panel.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/tests/picture.h"
 

@@ -1,9 +1,9 @@
-#include "medialib/bmp_holder.h"
-#include "medialib/pcx_format.h"
-#include "medialib/pcx_reader.h"
-#include "medialib/pcx_writer.h"
-#include "medialib/tests/dib_fixtures.h"
-#include "medialib/tests/image_fixtures.h"
+#include "medialib/images/cbmp.h"
+#include "medialib/images/pcx_format.h"
+#include "medialib/images/pcx_reader.h"
+#include "medialib/images/pcx_writer.h"
+#include "medialib/images/tests/dib_fixtures.h"
+#include "medialib/images/tests/image_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "medialib/tga_reader.h"
-#include "medialib/tests/image_fixtures.h"
+#include "medialib/images/tests/image_fixtures.h"
+#include "medialib/images/tga_reader.h"
 
 #include <gtest/gtest.h>
 

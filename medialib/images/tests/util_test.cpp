@@ -1,7 +1,7 @@
-#include "medialib/number_util.h"
-#include "medialib/path_util.h"
-#include "medialib/split_at.h"
-#include "medialib/tests/dib_fixtures.h"
+#include "medialib/images/number_util.h"
+#include "medialib/images/path_util.h"
+#include "medialib/images/split_at.h"
+#include "medialib/images/tests/dib_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "medialib/nvff_file.h"
+#include "medialib/streams/nvff_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "medialib/nvff_kind.h"
-#include "medialib/tests/nvff_test_support.h"
+#include "medialib/streams/nvff_kind.h"
+#include "medialib/streams/tests/nvff_test_support.h"
 
 using namespace nvff_test;
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "medialib/nvff_format.h"
-#include "medialib/nvff_lzw_expander.h"
-#include "medialib/nvff_memory.h"
-#include "medialib/tests/nvff_test_support.h"
+#include "medialib/streams/nvff_format.h"
+#include "medialib/streams/nvff_lzw_expander.h"
+#include "medialib/streams/nvff_memory.h"
+#include "medialib/streams/tests/nvff_test_support.h"
 
 using namespace nvff_test;
 

@@ -1,8 +1,8 @@
-#include "medialib/profile_store.h"
+#include "medialib/streams/profile_store.h"
 
 #include <gtest/gtest.h>
 
-#include "medialib/tests/nvff_test_support.h"
+#include "medialib/streams/tests/nvff_test_support.h"
 
 using nvff_test::ScratchFolder;
 
