@@ -1,1 +1,1 @@
-tavrin_benchmark(blit LIBS tavrin_medialib)
+tavrin_benchmark(blit LIBS tavrin_images)

@@ -3,7 +3,7 @@
 // 200 × 200 sprite and of a full frame. Goals: the plain copy within 2 × its memcpy, the masked
 // full frame within 4 ×.
 
-#include "medialib/mask_bmp.h"
+#include "medialib/images/mask_bmp.h"
 #include "platform/gdi/gdi.h"
 
 #include <benchmark/benchmark.h>

@@ -1,1 +1,1 @@
-tavrin_benchmark(image_readers LIBS tavrin_medialib Qt6::Gui)
+tavrin_benchmark(image_readers LIBS tavrin_images Qt6::Gui)

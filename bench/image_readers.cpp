@@ -2,12 +2,13 @@
 // (24 and 8 bits), GIF, TGA (plain and run-length), JPEG and TIFF. Throughput is the file's
 // size per second.
 
-#include "medialib/dib.h"
-#include "medialib/dib_file.h"
-#include "medialib/gif_reader.h"
-#include "medialib/jpeg_reader.h"
-#include "medialib/tga_reader.h"
-#include "medialib/tiff_reader.h"
+#include "medialib/images/dib.h"
+#include "medialib/images/bmp_reader.h"
+#include "medialib/images/dib_file.h"
+#include "medialib/images/gif_reader.h"
+#include "medialib/images/jpeg_reader.h"
+#include "medialib/images/tga_reader.h"
+#include "medialib/images/tiff_reader.h"
 
 #include <QGuiApplication>
 #include <QImage>

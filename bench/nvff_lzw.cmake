@@ -1,1 +1,1 @@
-tavrin_benchmark(nvff_lzw LIBS tavrin_medialib)
+tavrin_benchmark(nvff_lzw LIBS tavrin_streams)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "medialib/nvff_file.h"
+#include "medialib/streams/nvff_file.h"
 
 namespace fs = std::filesystem;
 

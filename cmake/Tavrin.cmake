@@ -5,19 +5,22 @@ function(tavrin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# A library of one subsystem folder: every .cpp beside the CMakeLists.txt.
-# Usage: tavrin_library(NAME [PUBLIC_LIBS ...])
+# A library of one subsystem folder: every .cpp beside the CMakeLists.txt. LIBS are part of its
+# interface (its headers include them); PRIVATE_LIBS only serve its own sources, so a program
+# that uses the library cannot reach them by accident.
+# Usage: tavrin_library(NAME [LIBS ...] [PRIVATE_LIBS ...])
 function(tavrin_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;PRIVATE_LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   tavrin_warnings(${name})
 endfunction()
 
 # The unit tests of a folder: every .cpp in its tests/ folder, one executable, one CTest label.
+# TAVRIN_TEST_DIR names that tests/ folder, for tests that compare with files kept there.
 # Usage: tavrin_tests(LABEL LIBS ...)
 function(tavrin_tests label)
   if(TAVRIN_FUZZ)
@@ -33,7 +36,8 @@ function(tavrin_tests label)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
-    TAVRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVRIN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    TAVRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVRIN_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+    TAVRIN_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")
   tavrin_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS ${label}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_AUDIO_SINK=fake")

@@ -1,5 +1,5 @@
 #include "fuzz/fuzz_image_readers.h"
-#include "medialib/dib_file.h"
+#include "medialib/images/bmp_reader.h"
 
 #include <cstddef>
 #include <cstdint>

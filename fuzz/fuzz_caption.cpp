@@ -1,6 +1,6 @@
 // Captions come from dialog templates and from text that the programs put into them at run time.
-#include "medialib/caption.h"
-#include "medialib/caption_entries.h"
+#include "medialib/buttons/caption.h"
+#include "medialib/buttons/caption_entries.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // What every image reader's fuzz target does with a decoded picture: turn it into a device
 // bitmap and its palette, as LoadImageFile would.
 
-#include "medialib/dib.h"
-#include "medialib/dib_convert.h"
+#include "medialib/images/dib.h"
+#include "medialib/images/dib_convert.h"
 #include "platform/message/message_display.h"
 
 #include <optional>

@@ -1,5 +1,5 @@
 #include "fuzz/fuzz_image_readers.h"
-#include "medialib/jpeg_reader.h"
+#include "medialib/images/jpeg_reader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,1 +1,1 @@
-tavrin_fuzzer(fuzz_pcx ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_pcx.cpp tavrin_medialib)
+tavrin_fuzzer(fuzz_pcx ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_pcx.cpp tavrin_images)

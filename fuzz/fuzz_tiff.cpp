@@ -1,5 +1,5 @@
 #include "fuzz/fuzz_image_readers.h"
-#include "medialib/tiff_reader.h"
+#include "medialib/images/tiff_reader.h"
 
 #include <cstddef>
 #include <cstdint>

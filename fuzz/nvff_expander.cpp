@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "medialib/nvff_format.h"
-#include "medialib/nvff_lzw_compressor.h"
-#include "medialib/nvff_memory.h"
+#include "medialib/streams/nvff_format.h"
+#include "medialib/streams/nvff_lzw_compressor.h"
+#include "medialib/streams/nvff_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;

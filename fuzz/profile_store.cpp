@@ -1,6 +1,6 @@
 // Reads arbitrary text as an INI file, reads every value in each of its forms, and reads the
 // saved text back.
-#include "medialib/profile_store.h"
+#include "medialib/streams/profile_store.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the DIB file reader and converts whatever it accepts, so that every
 // header the reader lets through is also decoded, turned into a palette and written back.
 
-#include "medialib/dib.h"
-#include "medialib/dib_convert.h"
-#include "medialib/dib_file.h"
+#include "medialib/images/bmp_reader.h"
+#include "medialib/images/dib.h"
+#include "medialib/images/dib_convert.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <system_error>
 
-#include "medialib/nvff_file.h"
+#include "medialib/streams/nvff_file.h"
 #include "projects/internet_package_format.h"
 
 namespace fs = std::filesystem;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "medialib/nvff_byte_sink.h"
-#include "medialib/nvff_format.h"
-#include "medialib/nvff_kind.h"
-#include "medialib/nvff_lzw_expander.h"
+#include "medialib/streams/nvff_byte_sink.h"
+#include "medialib/streams/nvff_format.h"
+#include "medialib/streams/nvff_kind.h"
+#include "medialib/streams/nvff_lzw_expander.h"
 #include "projects/internet_package_format.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "medialib/nvff_format.h"
-#include "medialib/nvff_memory.h"
-#include "medialib/tests/nvff_test_support.h"
+#include "medialib/streams/nvff_format.h"
+#include "medialib/streams/nvff_memory.h"
+#include "medialib/streams/tests/nvff_test_support.h"
 
 namespace package_test {
 

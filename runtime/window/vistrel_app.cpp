@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <iostream>
 
-#include "medialib/ui/message_box.h"
+#include "medialib/dialogs/message_box.h"
 #include "platform/message/message_display.h"
 #include "runtime/runtime_globals.h"
 #include "runtime/vistrel_start.h"

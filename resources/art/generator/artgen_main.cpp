@@ -5,9 +5,9 @@
 #include "resources/art/generator/catalogue.h"
 #include "resources/art/generator/style.h"
 
-#include "medialib/builtin_resources.h"
-#include "medialib/dib_convert.h"
-#include "medialib/dib_file.h"
+#include "medialib/images/builtin_resources.h"
+#include "medialib/images/dib_convert.h"
+#include "medialib/images/dib_file.h"
 
 #include <QDir>
 #include <QFile>

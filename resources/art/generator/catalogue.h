@@ -2,7 +2,7 @@
 
 // Every piece of built-in artwork, with the names it is stored under.
 
-#include "medialib/builtin_resources.h"
+#include "medialib/images/builtin_resources.h"
 #include "platform/gdi/bitmap.h"
 
 #include <string>

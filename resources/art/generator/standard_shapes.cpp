@@ -3,7 +3,7 @@
 #include "resources/art/generator/glyphs.h"
 #include "resources/art/generator/style.h"
 
-#include "medialib/panel.h"
+#include "medialib/images/panel.h"
 
 #include <cctype>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "medialib/builtin_resources.h"
+#include "medialib/images/builtin_resources.h"
 
 #include <gtest/gtest.h>
 
