@@ -1,4 +1,4 @@
-#include "runtime/window/vistrel_app.h"
+#include "runtime/app/vistrel_app.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -6,9 +6,8 @@
 
 #include "medialib/ui/message_box.h"
 #include "platform/message/message_display.h"
-#include "runtime/runtime_globals.h"
-#include "runtime/vistrel_start.h"
-#include "runtime/window/presentation_window.h"
+#include "runtime/app/vistrel_start.h"
+#include "runtime/view/presentation_window.h"
 
 CVistrelApp::CVistrelApp() = default;
 
@@ -22,7 +21,7 @@ int CVistrelApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName("Northvale");
     QCoreApplication::setApplicationName("Vistrel");
-    Globals().programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
+    doc_.SetProgramFolder(QCoreApplication::applicationDirPath().toStdString() + "/");
     // Without a display nobody could press OK, so headless runs keep writing messages to
     // standard error.
     const QString platform = QGuiApplication::platformName();
@@ -52,7 +51,7 @@ bool CVistrelApp::InitInstance(const std::string& path) {
 }
 
 void CVistrelApp::OnStartTimer() {
-    const std::string& path = Globals().startPath;
+    const std::string path = doc_.StartPath();
     try {
         if (!doc_.OnOpenDocument(path)) {
             ShowMessage("Vistrel", "The presentation cannot be read: " + path);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/script_error.h"
-#include "runtime/vistrel_doc.h"
+#include "runtime/document/script_error.h"
+#include "runtime/document/vistrel_doc.h"
 
 class PresentationWindow;
 

@@ -1,8 +1,8 @@
-#include "runtime/vistrel_start.h"
+#include "runtime/app/vistrel_start.h"
 
 #include "platform/shell/command_line.h"
-#include "runtime/script_check.h"
-#include "runtime/script_error.h"
+#include "runtime/document/script_check.h"
+#include "runtime/document/script_error.h"
 
 VistrelArguments ParseVistrelArguments(const std::vector<std::string>& arguments) {
     if (!arguments.empty() && arguments.front() == "--check") {

@@ -2,15 +2,15 @@
 // appends it, then reads attributes until the first token that is not one of them.
 #include <cctype>
 
-#include "runtime/grammar_stop.h"
-#include "runtime/vanimation.h"
-#include "runtime/vbrowser.h"
-#include "runtime/vbutton.h"
-#include "runtime/vistrel_doc.h"
-#include "runtime/vpage.h"
-#include "runtime/vprogram.h"
-#include "runtime/vscene.h"
-#include "runtime/vsound.h"
+#include "runtime/document/grammar_stop.h"
+#include "runtime/document/vistrel_doc.h"
+#include "runtime/objects/vanimation.h"
+#include "runtime/objects/vbrowser.h"
+#include "runtime/objects/vbutton.h"
+#include "runtime/objects/vpage.h"
+#include "runtime/objects/vprogram.h"
+#include "runtime/objects/vscene.h"
+#include "runtime/objects/vsound.h"
 #include "script/token_kind.h"
 
 namespace {
@@ -97,7 +97,7 @@ void CVistrelDoc::ParseButton(int32_t keyword) {
             case Kind::Text: {
                 button->text_ = TextValue();
                 // A text box with nothing else to size it gets room for a line of text.
-                VRect& r = button->rect_;
+                gdi::RECT& r = button->rect_;
                 if (button->source_.empty() && button->shape_ == 0 && r.right == 0) {
                     r.right = r.left + 300;
                     r.bottom = r.top + 50;
@@ -248,16 +248,16 @@ void CVistrelDoc::ParseTextStyle() {
             case Kind::Colour: style->colour = ParseColour(); break;
             case Kind::Active: style->activeColour = ParseColour(); break;
             case Kind::Roll: style->rollColour = ParseColour(); break;
-            case Kind::Set: style->font.charSet = static_cast<uint8_t>(NumberValue() & 0xFF); break;
-            case Kind::TextSize: style->font.height = NumberValue(); break;
-            case Kind::Bold: style->font.weight = SwitchValue() ? 700 : 0; break;
-            case Kind::Italic: style->font.italic = SwitchValue() ? 1 : 0; break;
-            case Kind::Underline: style->font.underline = SwitchValue() ? 1 : 0; break;
-            case Kind::Strikethrough: style->font.strikeOut = SwitchValue() ? 1 : 0; break;
+            case Kind::Set: style->font.lfCharSet = static_cast<uint8_t>(NumberValue() & 0xFF); break;
+            case Kind::TextSize: style->font.lfHeight = NumberValue(); break;
+            case Kind::Bold: style->font.lfWeight = SwitchValue() ? 700 : 0; break;
+            case Kind::Italic: style->font.lfItalic = SwitchValue() ? 1 : 0; break;
+            case Kind::Underline: style->font.lfUnderline = SwitchValue() ? 1 : 0; break;
+            case Kind::Strikethrough: style->font.lfStrikeOut = SwitchValue() ? 1 : 0; break;
             case Kind::Font: {
                 std::string face = TextValue();
                 if (face.size() > kMaxFaceName) face.resize(kMaxFaceName);
-                style->font.faceName = face;
+                style->font.lfFaceName = face;
                 break;
             }
             case Kind::Align: {

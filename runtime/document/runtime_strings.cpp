@@ -1,4 +1,4 @@
-#include "runtime/runtime_strings.h"
+#include "runtime/document/runtime_strings.h"
 
 std::string RuntimeString(int32_t id) {
     switch (id) {

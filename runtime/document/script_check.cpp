@@ -1,14 +1,14 @@
-#include "runtime/script_check.h"
+#include "runtime/document/script_check.h"
 
-#include "runtime/vistrel_doc.h"
-#include "script/tvscript_tool.h"
+#include "runtime/document/vistrel_doc.h"
 
 ScriptCheck CheckScriptFile(const std::string& path) {
     CVistrelDoc doc;
     RecordingErrorReport report;
     doc.Reader().SetErrorReport(&report);
-    doc.compiledData_ = IsCompiledDataFile(path);
-    if (!doc.Reader().OpenScript(path, doc.compiledData_)) {
+    const bool opened = doc.Reader().OpenScriptOrCompiledData(path);
+    doc.compiledData_ = doc.Reader().IsCompiledData();
+    if (!opened) {
         return {ScriptCheck::Status::Unreadable,
                 doc.compiledData_ ? "not a valid compiled data file: " + path : "cannot read " + path};
     }

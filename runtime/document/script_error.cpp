@@ -1,7 +1,7 @@
-#include "runtime/script_error.h"
+#include "runtime/document/script_error.h"
 
 #include "platform/message/message_display.h"
-#include "runtime/runtime_strings.h"
+#include "runtime/document/runtime_strings.h"
 #include "script/script_reader.h"
 
 ErrorReport::Outcome RuntimeErrorReport::Report(const ScriptDiagnostic& diagnostic) {

@@ -7,12 +7,11 @@
 #include <limits>
 
 #include "platform/message/message_display.h"
-#include "runtime/base_frame_placement.h"
-#include "runtime/grammar_stop.h"
-#include "runtime/runtime_globals.h"
-#include "runtime/transitions/transition_settings.h"
-#include "runtime/vframe.h"
-#include "runtime/vistrel_doc.h"
+#include "runtime/document/base_frame_placement.h"
+#include "runtime/document/colour_words.h"
+#include "runtime/document/grammar_stop.h"
+#include "runtime/document/vistrel_doc.h"
+#include "runtime/objects/vframe.h"
 #include "script/token_kind.h"
 
 bool CVistrelDoc::ParseScript() {
@@ -82,19 +81,19 @@ int32_t CVistrelDoc::WordValue() {
     return reader_.Current()->kind;
 }
 
-Colour CVistrelDoc::ParseColour() {
+gdi::COLORREF CVistrelDoc::ParseColour() {
     Want(Kind::Equal);
     reader_.Next();
     const CToken& token = *reader_.Current();
     if (token.kind == Kind::Identifier) return ColourByName(token.text);
-    if (token.kind != Kind::Integer) return kWhite;
+    if (token.kind != Kind::Integer) return gdi::RGB(255, 255, 255);
     const int32_t red = token.value;
     Want(Kind::Comma);
     Want(Kind::Integer);
     const int32_t green = reader_.Current()->value;
     Want(Kind::Comma);
     Want(Kind::Integer);
-    return MakeColour(red, green, reader_.Current()->value);
+    return gdi::RGB(red, green, reader_.Current()->value);
 }
 
 void CVistrelDoc::CommandValue(int32_t& kind, std::string& argument, bool twoArguments) {
@@ -162,16 +161,15 @@ void CVistrelDoc::ParseHeader() {
                 if (!compiledData_) mediaFolder_ = media;
                 break;
             }
-            case Kind::ClickSound: clickSound_ = TextValue(); break;
-            case Kind::Auto: automatic_ = SwitchValue(); break;
-            case Kind::Preload: preload_ = SwitchValue(); break;
+            case Kind::ClickSound: run_.clickSound = TextValue(); break;
+            case Kind::Auto: run_.automatic = SwitchValue(); break;
+            case Kind::Preload: run_.preload = SwitchValue(); break;
             case Kind::Blackout: blackout_ = SwitchValue(); break;
             case Kind::Pen: pen_ = SwitchValue(); break;
             case Kind::Timing: {
                 const int64_t timing = int64_t{NumberValue()} * 10;
-                transitions::SetTransitionTiming(static_cast<int32_t>(
-                    std::clamp<int64_t>(timing, std::numeric_limits<int32_t>::min(),
-                                        std::numeric_limits<int32_t>::max())));
+                timing_ = static_cast<int32_t>(std::clamp<int64_t>(
+                    timing, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
                 break;
             }
             default:

@@ -1,14 +1,12 @@
 // The document's lookups, its two-phase open and the file names of the media it plays.
-#include "runtime/vistrel_doc.h"
+#include "runtime/document/vistrel_doc.h"
 
 #include <filesystem>
 
 #include "platform/message/message_display.h"
+#include "runtime/document/runtime_strings.h"
+#include "runtime/document/script_error.h"
 #include "runtime/file_lookup.h"
-#include "runtime/runtime_globals.h"
-#include "runtime/runtime_strings.h"
-#include "runtime/script_error.h"
-#include "script/tvscript_tool.h"
 
 namespace {
 
@@ -32,15 +30,15 @@ std::string WithoutFinalSeparator(std::string path) {
 }  // namespace
 
 bool CVistrelDoc::OnOpenDocument(const std::string& path) {
-    RuntimeGlobals& globals = Globals();
-    if (globals.firstOpen) {
-        globals.firstOpen = false;
-        globals.startPath = path;
+    if (firstOpen_) {
+        firstOpen_ = false;
+        startPath_ = path;
         return true;
     }
-    compiledData_ = IsCompiledDataFile(path);
-    if (!reader_.OpenScript(path, compiledData_)) return false;
-    return ParseScript();
+    const bool opened = reader_.OpenScriptOrCompiledData(path);
+    // The grammar ignores MEDIA in compiled data, so the flag must be known before it runs.
+    compiledData_ = reader_.IsCompiledData();
+    return opened && ParseScript();
 }
 
 CVRect* CVistrelDoc::FindObject(const std::string& name) const {
@@ -71,7 +69,7 @@ int32_t CVistrelDoc::SceneMarkerOrError(const std::string& identifier) {
 }
 
 std::string CVistrelDoc::MediaFolderPath() const {
-    const std::string start = WithForwardSlashes(Globals().startPath);
+    const std::string start = WithForwardSlashes(startPath_);
     const size_t slash = start.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : start.substr(0, slash + 1);
     return folder + mediaFolder_ + "/";
@@ -82,7 +80,7 @@ std::string CVistrelDoc::ResolveMediaFile(const std::string& name) const {
     // that name exists.
     if (name.size() > 2 && name.back() == '4') return name;
     std::string found = FindExistingFile(MediaFolderPath(), name);
-    if (found.empty()) found = FindExistingFile(Globals().programFolder + kSetupFolder, name);
+    if (found.empty()) found = FindExistingFile(programFolder_ + kSetupFolder, name);
     if (found.empty()) ShowMessage(RuntimeString(kStringResourceMissing), name);
     return found;
 }
@@ -92,7 +90,7 @@ std::string CVistrelDoc::ExpandPath(const std::string& text) const {
     if (result.find("$MEDIA") != std::string::npos) {
         ReplaceAll(result, "$MEDIA", WithoutFinalSeparator(MediaFolderPath()));
     } else if (result.find("$PATH") != std::string::npos) {
-        ReplaceAll(result, "$PATH", WithoutFinalSeparator(Globals().programFolder + kSetupFolder));
+        ReplaceAll(result, "$PATH", WithoutFinalSeparator(programFolder_ + kSetupFolder));
     }
     return result;
 }

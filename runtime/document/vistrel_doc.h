@@ -6,16 +6,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/vrect.h"
-#include "runtime/vtext_style.h"
+#include "runtime/document/run_state.h"
+#include "runtime/objects/vrect.h"
+#include "runtime/objects/vtext_style.h"
 #include "script/cursor_array.h"
+#include "runtime/transitions/transition_settings.h"
 #include "script/script_reader.h"
 
-class CVButton;
 class WindowPlacer;
 
 // The runtime document: the header settings of the script, every object and text style (owned
-// by the two arrays), the tables that find them, the token list and the run state.
+// by the two arrays), the tables that find them, the token list, the path it was started with and
+// the interpreter's run state.
 class CVistrelDoc {
 public:
     CVistrelDoc() = default;
@@ -23,8 +25,9 @@ public:
     CVistrelDoc& operator=(const CVistrelDoc&) = delete;
 
     // The two-phase open. The first call (made while the command line is processed) only
-    // remembers the path as the start path. The second reads it: TVData.bin (recognised by its
-    // magic number) or script text, then ParseScript. False when the file cannot be read or is
+    // remembers the path as the start path. The second reads the file it is given (the start
+    // path, from the view's start timer): TVData.bin (recognised by its magic number) or script
+    // text, then ParseScript. False when the file cannot be read or is
     // not a valid compiled file, or after a reported error when the report lets the reader go on.
     // A report that abandons ends the open with ScriptAbandoned.
     bool OnOpenDocument(const std::string& path);
@@ -51,6 +54,12 @@ public:
     // Replaces "$MEDIA", or else "$PATH", in a browser address or program command line.
     std::string ExpandPath(const std::string& text) const;
 
+    // The path the first open remembered; the media folder is found beside it. Empty before.
+    const std::string& StartPath() const { return startPath_; }
+    // The running program's folder, with a trailing separator: built setups keep the
+    // presentation's files in Setup/Tavrin/ beneath it.
+    void SetProgramFolder(const std::string& folder) { programFolder_ = folder; }
+
     // REQUIRES: placer outlives the load. Null leaves the base frame unplaced.
     void SetWindowPlacer(WindowPlacer* placer) { placer_ = placer; }
 
@@ -60,29 +69,22 @@ public:
     const std::unordered_map<std::string, int32_t>& NameTable() const { return nameTable_; }
     const std::unordered_map<std::string, int32_t>& SceneTable() const { return sceneTable_; }
 
-    // Header settings and load state, in declaration order.
+    // Header settings and load state.
     bool compiledData_ = false;
     std::string mediaFolder_ = "Media";
-    std::string pendingScene_;
-    std::vector<CVRect*> displayList_;  // objects on screen; owns nothing
     int32_t parseFrame_ = -1;
     int32_t startToken_ = -1;
-    bool resume_ = false;
-    int32_t deferredCommand_ = 0;
-    std::string deferredArgument_;
-    int32_t pause_ = 0;
-    CVButton* pendingClick_ = nullptr;
     bool centring_ = true;
-    std::string clickSound_;
-    bool undo_ = false;
-    bool automatic_ = true;
-    bool preload_ = false;
     bool blackout_ = false;
     bool pen_ = false;
+    // TIMING: the step delay base of the SLOW transitions, in milliseconds.
+    int32_t timing_ = transitions::kDefaultTransitionTiming;
     std::string appName_;
     std::string version_;
     std::string author_;
     std::string comment_;
+
+    RunState run_;
 
 private:
     // The grammar (script_grammar.cpp, declarations.cpp).
@@ -108,7 +110,7 @@ private:
     std::pair<int32_t, int32_t> PairValue();
     bool SwitchValue();
     int32_t WordValue();
-    Colour ParseColour();
+    gdi::COLORREF ParseColour();
     void CommandValue(int32_t& kind, std::string& argument, bool twoArguments);
 
     // Expect, ending the parse when it fails.
@@ -123,6 +125,9 @@ private:
 
     void PlaceBase(CVRect& frame);
 
+    bool firstOpen_ = true;
+    std::string startPath_;
+    std::string programFolder_;
     CScriptReader reader_;
     std::unordered_map<std::string, int32_t> nameTable_;
     std::unordered_map<std::string, int32_t> sceneTable_;

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "runtime/script_check.h"
+#include "runtime/document/script_check.h"
 #include "script/tvscript_tool.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/window/vistrel_app.h"
+#include "runtime/app/vistrel_app.h"
 
 int main(int argc, char** argv) {
     CVistrelApp app;

@@ -1,7 +1,7 @@
 // The layout write-back shared by every object: the numbers of POSITION and SIZE, and a button's
 // TEXT, in the object's declaration are read into the object or written from it.
-#include "runtime/vbutton.h"
-#include "runtime/vrect.h"
+#include "runtime/objects/vbutton.h"
+#include "runtime/objects/vrect.h"
 #include "script/script_reader.h"
 #include "script/token_kind.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/vrect.h"
+#include "runtime/objects/vrect.h"
 #include "script/token_kind.h"
 
 // An animation or video (ANIM, ANIMATION). Without SIZE it plays at the media's natural size,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/vrect.h"
+#include "runtime/objects/vrect.h"
 
 // An embedded web browser (BROWSER, HTML).
 class CVBrowser : public CVRect {

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/colour.h"
-#include "runtime/vrect.h"
+#include "platform/gdi/gdi_types.h"
+#include "runtime/objects/vrect.h"
 #include "script/token_kind.h"
-
-// The colour value that stands for "no colour given".
-inline constexpr Colour kNoColour = 0x00010000;
 
 // Style values of buttons besides the token kinds a script may write.
 inline constexpr int32_t kStyleFrame = 2;
@@ -17,6 +14,9 @@ inline constexpr int32_t kStyleButton = 3;
 // A button, image or text box (BUTTON, IMAGE, TEXTBOX).
 class CVButton : public CVRect {
 public:
+    // The COLOUR value that stands for "no colour given" (the same number as red 0, green 0, blue 1).
+    static constexpr gdi::COLORREF kNoColour = 0x00010000;
+
     VClass ClassRecord() const override { return VClass::Button; }
     void SetSource(const std::string& source) override { source_ = source; }
 
@@ -29,7 +29,7 @@ public:
     int32_t rollAction_ = Kind::Ignore;
     std::string rollActionArgument_;
     bool transparent_ = false;
-    Colour transparentColour_ = 0;
+    gdi::COLORREF transparentColour_ = 0;
     bool glide_ = false;
     int32_t shape_ = Kind::SquareBullet;  // IMAGE and TEXTBOX start with 0 (none)
     std::string clickSound_;              // "!" stands for no sound
@@ -38,7 +38,7 @@ public:
     int32_t effect_ = Kind::None;
     bool autoHeight_ = false;
     int16_t group_ = -1;
-    Colour colour_ = kNoColour;
+    gdi::COLORREF colour_ = kNoColour;
     int32_t style_ = kStyleButton;
     std::string text_;
     std::string textStyleName_;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/colour.h"
-#include "runtime/vrect.h"
+#include "platform/gdi/gdi_types.h"
+#include "runtime/objects/vrect.h"
 
 // A frame (FRAME): the area its scenes and objects are placed in. The frame named "base" sizes
 // the presentation window.
@@ -12,6 +12,6 @@ public:
     CVFrame() { rect_ = {0, 0, 640, 480}; }
 
     bool hasColour_ = false;
-    Colour colour_ = 0;
+    gdi::COLORREF colour_ = 0;
     std::string background_;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/vrect.h"
+#include "runtime/objects/vrect.h"
 
 // A picture page shown in the page viewer (PAGE).
 class CVPage : public CVRect {

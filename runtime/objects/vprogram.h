@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/vrect.h"
+#include "runtime/objects/vrect.h"
 
 // A program that a presentation starts (PROGRAM).
 class CVProgram : public CVRect {

@@ -1,16 +1,16 @@
-#include "runtime/vrect.h"
+#include "runtime/objects/vrect.h"
 
-void CVRect::Draw(DeviceContext&) {}
-bool CVRect::MouseMove(VPoint) { return false; }
+void CVRect::Draw(gdi::DC&) {}
+bool CVRect::MouseMove(gdi::POINT) { return false; }
 void CVRect::SetSource(const std::string&) {}
-bool CVRect::MouseDown(VPoint) { return false; }
+bool CVRect::MouseDown(gdi::POINT) { return false; }
 void CVRect::SelectForLayout() {}
-bool CVRect::ToggleSelect(VPoint) { return false; }
-void CVRect::DrawTracker(DeviceContext&) {}
+bool CVRect::ToggleSelect(gdi::POINT) { return false; }
+void CVRect::DrawTracker(gdi::DC&) {}
 void CVRect::Show() {}
 bool CVRect::Stop() { return true; }
 bool CVRect::FinishWait() { return false; }
-std::optional<VRect> CVRect::Hide() { return std::nullopt; }
+std::optional<gdi::RECT> CVRect::Hide() { return std::nullopt; }
 void CVRect::Preload() {}
 
 void CVRect::SetSize(int32_t width, int32_t height) {

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "runtime/device_context.h"
-#include "runtime/geometry.h"
+#include "platform/gdi/gdi_types.h"
 
 class CScriptReader;
+namespace gdi {
+class DC;
+}
 
 // Button states.
 inline constexpr int32_t kStateActive = 0;
@@ -34,13 +36,13 @@ public:
 
     // The operations of every object, in their fixed order. The base does nothing (or answers
     // "not handled"); each class overrides what it reacts to.
-    virtual void Draw(DeviceContext& dc);
-    virtual bool MouseMove(VPoint point);
+    virtual void Draw(gdi::DC& dc);
+    virtual bool MouseMove(gdi::POINT point);
     virtual void SetSource(const std::string& source);
-    virtual bool MouseDown(VPoint point);
+    virtual bool MouseDown(gdi::POINT point);
     virtual void SelectForLayout();
-    virtual bool ToggleSelect(VPoint point);
-    virtual void DrawTracker(DeviceContext& dc);
+    virtual bool ToggleSelect(gdi::POINT point);
+    virtual void DrawTracker(gdi::DC& dc);
     // Reads (writeBack false) or writes (writeBack true) the POSITION and SIZE numbers, and for
     // buttons the TEXT, of the object's declaration in the reader's token list. One implementation
     // serves every class.
@@ -51,7 +53,7 @@ public:
     // True when a wait on the object is over.
     virtual bool FinishWait();
     // The rectangle to repaint, if any.
-    virtual std::optional<VRect> Hide();
+    virtual std::optional<gdi::RECT> Hide();
     virtual void Preload();
 
     void SetName(const std::string& name) { name_ = name; }
@@ -64,7 +66,7 @@ public:
     const std::string& Name() const { return name_; }
 
     std::string name_;
-    VRect rect_;
+    gdi::RECT rect_;  // right and bottom exclusive
     int32_t state_ = kStateInactive;
     int32_t frameIndex_ = -1;  // -1 until the object is first shown; frames hold their own index
     bool sizeGiven_ = false;

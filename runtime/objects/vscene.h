@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "runtime/vrect.h"
+#include "runtime/objects/vrect.h"
 #include "script/token_kind.h"
 
 // A scene (SCENE): its command list is found in the DO section by its name; its frame index is

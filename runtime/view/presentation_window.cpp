@@ -1,4 +1,4 @@
-#include "runtime/window/presentation_window.h"
+#include "runtime/view/presentation_window.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -11,7 +11,7 @@
 
 namespace {
 
-VSize ScreenExtent() {
+gdi::SIZE ScreenExtent() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
     return {screen->geometry().width(), screen->geometry().height()};
@@ -36,13 +36,13 @@ PresentationWindow::PresentationWindow() : QWidget(nullptr, Qt::Window | Qt::Fra
     setAcceptDrops(true);
 }
 
-VSize PresentationWindow::ScreenSize() const { return ScreenExtent(); }
+gdi::SIZE PresentationWindow::ScreenSize() const { return ScreenExtent(); }
 
-VSize PresentationWindow::DesktopSize() const { return ScreenExtent(); }
+gdi::SIZE PresentationWindow::DesktopSize() const { return ScreenExtent(); }
 
 void PresentationWindow::Place(const BaseFramePlacement& placement) {
-    const VRect& w = placement.window;
-    const VRect& v = placement.view;
+    const gdi::RECT& w = placement.window;
+    const gdi::RECT& v = placement.view;
     setGeometry(w.left, w.top, w.Width(), w.Height());
     view_->setGeometry(v.left, v.top, v.Width(), v.Height());
     blackout_ = placement.blackout;

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "runtime/base_frame_placement.h"
+#include "runtime/document/base_frame_placement.h"
 
 // The runtime's main window: a frameless top-level window that the base frame sizes while the
 // document loads, holding the view of the presentation. Files dropped on it start a new runtime.
@@ -12,8 +12,8 @@ class PresentationWindow : public QWidget, public WindowPlacer {
 public:
     PresentationWindow();
 
-    VSize ScreenSize() const override;
-    VSize DesktopSize() const override;
+    gdi::SIZE ScreenSize() const override;
+    gdi::SIZE DesktopSize() const override;
     void Place(const BaseFramePlacement& placement) override;
 
     QWidget* View() const { return view_; }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "doc_fixture.h"
-#include "runtime/vbutton.h"
-#include "runtime/vscene.h"
+#include "runtime/objects/vbutton.h"
+#include "runtime/objects/vscene.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST_F(DemoSample, LoadsWithTheGrammarAndFindsItsMedia) {
     ASSERT_TRUE(doc->OnOpenDocument(path));
     ASSERT_TRUE(doc->OnOpenDocument(path)) << FirstError();
     EXPECT_EQ(doc->appName_, "Tavrin Demo");
-    EXPECT_FALSE(doc->automatic_);
+    EXPECT_FALSE(doc->run_.automatic);
     EXPECT_EQ(doc->TextStyles().Count(), 2);
     EXPECT_EQ(doc->SceneTable().size(), 3u);
     EXPECT_EQ(doc->startToken_, doc->FindScene("Intro"));

@@ -8,21 +8,18 @@
 #include <vector>
 
 #include "platform/message/message_display.h"
-#include "runtime/runtime_globals.h"
-#include "runtime/vistrel_doc.h"
+#include "runtime/document/vistrel_doc.h"
 
 // A document loaded from script text with a recording report, and every message shown meanwhile.
 class DocFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
         previous_ = SetMessageDisplay([this](const std::string& title, const std::string& text) {
             messages.emplace_back(title, text);
         });
     }
     void TearDown() override {
         SetMessageDisplay(previous_);
-        ResetGlobals();
     }
 
     // Parses text; true when no error was reported.

@@ -4,33 +4,14 @@
 #include <fstream>
 
 #include "doc_fixture.h"
-#include "platform/shell/command_line.h"
-#include "runtime/script_check.h"
-#include "runtime/runtime_strings.h"
-#include "runtime/script_error.h"
-#include "runtime/vistrel_start.h"
+#include "runtime/document/script_check.h"
+#include "runtime/document/runtime_strings.h"
+#include "runtime/document/script_error.h"
 #include "script/owner_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-TEST(CommandLine, TakenWholeWithOnePairOfQuotesRemoved) {
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"C:\\My", "Shows\\demo.tvs"}, "C:\\My Shows\\demo.tvs"},
-        {{"\"/cd/TVData.bin\""}, "/cd/TVData.bin"},
-        {{"\"/my", "shows/a.tvs\""}, "/my shows/a.tvs"},
-        {{"\"\"x\"\""}, "\"x\""},
-        {{"\""}, "\""},
-        {{}, ""},
-    };
-    for (const auto& [arguments, path] : cases) EXPECT_EQ(CommandLineTakenWhole(arguments), path) << path;
-
-    VistrelArguments check = ParseVistrelArguments({"--check", "/my", "shows/a.tvs"});
-    EXPECT_TRUE(check.check);
-    EXPECT_EQ(check.path, "/my shows/a.tvs");
-    EXPECT_FALSE(ParseVistrelArguments({"a.tvs", "--check"}).check);
-}
 
 class Document : public DocFixture {
 protected:
@@ -59,7 +40,7 @@ protected:
 TEST_F(Document, TwoPhaseOpenRemembersFirstAndReadsSecond) {
     const std::string path = Write("show/demo.tvs", "<APP MEDIA = \"Pics\"><LEARN></LEARN><DO>SCENE(a)</DO>");
     EXPECT_TRUE(doc->OnOpenDocument(path));
-    EXPECT_EQ(Globals().startPath, path);
+    EXPECT_EQ(doc->StartPath(), path);
     EXPECT_TRUE(doc->Reader().Tokens().Empty());
     EXPECT_TRUE(doc->OnOpenDocument(path));
     EXPECT_FALSE(doc->compiledData_);
@@ -129,8 +110,8 @@ TEST_F(Document, LookupsAreExact) {
 }
 
 TEST_F(Document, MediaFolderAndPlaceholders) {
-    Globals().startPath = "/show/demo.tvs";
-    Globals().programFolder = "/opt/tavrin/";
+    ASSERT_TRUE(doc->OnOpenDocument("/show/demo.tvs"));  // the first phase only remembers the path
+    doc->SetProgramFolder("/opt/tavrin/");
     EXPECT_EQ(doc->MediaFolderPath(), "/show/Media/");
     const std::pair<const char*, const char*> cases[] = {
         {"$MEDIA/intro.htm", "/show/Media/intro.htm"},
@@ -141,13 +122,14 @@ TEST_F(Document, MediaFolderAndPlaceholders) {
         {"plain", "plain"},
     };
     for (auto [text, expanded] : cases) EXPECT_EQ(doc->ExpandPath(text), expanded) << text;
-    Globals().startPath = "C:\\Show\\demo.tvs";
+    doc = std::make_unique<CVistrelDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument("C:\\Show\\demo.tvs"));
     EXPECT_EQ(doc->MediaFolderPath(), "C:/Show/Media/");
 }
 
 TEST_F(Document, ResolveMediaFile) {
-    Globals().startPath = Dir() + "demo.tvs";
-    Globals().programFolder = Dir() + "bin/";
+    ASSERT_TRUE(doc->OnOpenDocument(Dir() + "demo.tvs"));
+    doc->SetProgramFolder(Dir() + "bin/");
     const std::string logo = Write("Media/Pics/Logo.bmp", "x");
     Write("Media/RNN.B4", "x");
     const std::string setupOnly = Write("bin/Setup/Tavrin/only.wav", "x");

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "runtime/transitions/transition_settings.h"
-
 #include "doc_fixture.h"
-#include "runtime/base_frame_placement.h"
-#include "runtime/vanimation.h"
-#include "runtime/vbrowser.h"
-#include "runtime/vbutton.h"
-#include "runtime/vframe.h"
-#include "runtime/vpage.h"
-#include "runtime/vprogram.h"
-#include "runtime/vscene.h"
-#include "runtime/vsound.h"
+#include "runtime/document/base_frame_placement.h"
+#include "runtime/objects/vanimation.h"
+#include "runtime/objects/vbrowser.h"
+#include "runtime/objects/vbutton.h"
+#include "runtime/objects/vframe.h"
+#include "runtime/objects/vpage.h"
+#include "runtime/objects/vprogram.h"
+#include "runtime/objects/vscene.h"
+#include "runtime/objects/vsound.h"
 #include "script/token_kind.h"
 
 namespace {
@@ -40,16 +38,16 @@ TEST_F(Grammar, MinimalScriptGivesItsHeaderObjectsAndSceneTable) {
     auto& frame = Object<CVFrame>("base");
     EXPECT_EQ(doc->FindIndex("base"), 0);
     EXPECT_EQ(frame.frameIndex_, 0);
-    EXPECT_EQ(frame.rect_, (VRect{0, 0, 640, 480}));
+    EXPECT_EQ(frame.rect_, (gdi::RECT{0, 0, 640, 480}));
     EXPECT_TRUE(frame.hasColour_);
-    EXPECT_EQ(frame.colour_, kBlack);
+    EXPECT_EQ(frame.colour_, gdi::RGB(0, 0, 0));
 
     auto& scene = Object<CVScene>("Intro");
     EXPECT_EQ(scene.frameIndex_, 0);
     EXPECT_EQ(scene.effect_, Kind::FastDissolve);
 
     auto& button = Object<CVButton>("Go");
-    EXPECT_EQ(button.rect_, (VRect{20, 400, 140, 440}));
+    EXPECT_EQ(button.rect_, (gdi::RECT{20, 400, 140, 440}));
     EXPECT_TRUE(button.sizeGiven_);
     EXPECT_EQ(button.frameIndex_, -1);
     EXPECT_EQ(button.text_, "Start");
@@ -72,7 +70,7 @@ TEST_F(Grammar, KeywordsMatchInAnyCaseAndEverySpelling) {
                      "<image name = \"i\" src = \"a.bmp\" pos = 1, 2>\n</frame>\n</learn>\n<do>\n</do>"))
         << FirstError();
     EXPECT_EQ(doc->appName_, "x");
-    EXPECT_EQ(Object<CVFrame>("f").colour_, MakeColour(255, 0, 0));
+    EXPECT_EQ(Object<CVFrame>("f").colour_, gdi::RGB(255, 0, 0));
     EXPECT_EQ(Object<CVButton>("i").source_, "a.bmp");
 }
 
@@ -83,12 +81,12 @@ TEST_F(Grammar, HeaderAttributes) {
         << FirstError();
     EXPECT_EQ(doc->comment_, "c");
     EXPECT_EQ(doc->mediaFolder_, "Pics");
-    EXPECT_EQ(doc->clickSound_, "click.wav");
-    EXPECT_FALSE(doc->automatic_);
-    EXPECT_TRUE(doc->preload_);
+    EXPECT_EQ(doc->run_.clickSound, "click.wav");
+    EXPECT_FALSE(doc->run_.automatic);
+    EXPECT_TRUE(doc->run_.preload);
     EXPECT_TRUE(doc->blackout_);
     EXPECT_TRUE(doc->pen_);
-    EXPECT_EQ(transitions::TransitionTiming(), 50);
+    EXPECT_EQ(doc->timing_, 50);
 }
 
 TEST_F(Grammar, HeaderDefaultsAndEndForms) {
@@ -97,10 +95,10 @@ TEST_F(Grammar, HeaderDefaultsAndEndForms) {
         SCOPED_TRACE(header);
         ASSERT_TRUE(Load(std::string(header) + "\n<LEARN>\n</LEARN>\n<DO>\n</DO>")) << FirstError();
         EXPECT_EQ(doc->mediaFolder_, "Media");
-        EXPECT_TRUE(doc->automatic_);
-        EXPECT_FALSE(doc->preload_ || doc->blackout_ || doc->pen_);
+        EXPECT_TRUE(doc->run_.automatic);
+        EXPECT_FALSE(doc->run_.preload || doc->blackout_ || doc->pen_);
         EXPECT_TRUE(doc->centring_);
-        EXPECT_EQ(transitions::TransitionTiming(), 20);
+        EXPECT_EQ(doc->timing_, 20);
     }
 }
 
@@ -121,14 +119,14 @@ TEST_F(Grammar, VersionIsMadeFromTwoIntegers) {
 }
 
 TEST_F(Grammar, ColourForms) {
-    const std::pair<const char*, Colour> cases[] = {
-        {"255, 128, 0", MakeColour(255, 128, 0)},
-        {"300, 0, 0", MakeColour(44, 0, 0)},
-        {"Red", kWhite},          // colour names are case-sensitive
-        {"darkgrey", MakeColour(128, 128, 128)},
-        {"grey", MakeColour(192, 192, 192)},
-        {"darkpurple", MakeColour(128, 0, 128)},
-        {"none", kWhite},         // any other token
+    const std::pair<const char*, gdi::COLORREF> cases[] = {
+        {"255, 128, 0", gdi::RGB(255, 128, 0)},
+        {"300, 0, 0", gdi::RGB(44, 0, 0)},
+        {"Red", gdi::RGB(255, 255, 255)},  // colour names are case-sensitive
+        {"darkgrey", gdi::RGB(128, 128, 128)},
+        {"grey", gdi::RGB(192, 192, 192)},
+        {"darkpurple", gdi::RGB(128, 0, 128)},
+        {"none", gdi::RGB(255, 255, 255)},  // any other token
     };
     for (auto [written, colour] : cases) {
         ASSERT_TRUE(Load(InFrame(std::string("<IMAGE NAME = \"i\" COLOUR = ") + written + ">")))
@@ -144,7 +142,7 @@ TEST_F(Grammar, FrameAttributes) {
                      "<FRAME NAME = \"g\">\n<SCENE NAME = \"s\">\n</FRAME>\n</LEARN>\n<DO>\n</DO>"))
         << FirstError();
     auto& frame = Object<CVFrame>("f");
-    EXPECT_EQ(frame.rect_, (VRect{10, 20, 310, 220}));
+    EXPECT_EQ(frame.rect_, (gdi::RECT{10, 20, 310, 220}));
     EXPECT_EQ(frame.background_, "bg.bmp");
     EXPECT_FALSE(frame.hasColour_);
     EXPECT_FALSE(doc->centring_);  // POSITION on the first frame
@@ -173,13 +171,13 @@ TEST_F(Grammar, ButtonAttributes) {
     EXPECT_EQ(b.shape_, Kind::OvalNext);  // SET after SRC
     EXPECT_EQ(b.style_, kStyleFrame);
     EXPECT_TRUE(b.transparent_);
-    EXPECT_EQ(b.transparentColour_, MakeColour(255, 0, 255));
+    EXPECT_EQ(b.transparentColour_, gdi::RGB(255, 0, 255));
     EXPECT_EQ(b.clickSound_, "!");
     EXPECT_FALSE(b.scale_);
     EXPECT_TRUE(b.autoHeight_);
     EXPECT_EQ(b.effect_, Kind::SlowWipeLeft);
     EXPECT_EQ(b.textStyleName_, "T");
-    EXPECT_EQ(b.colour_, kNoColour);
+    EXPECT_EQ(b.colour_, CVButton::kNoColour);
     EXPECT_EQ(b.group_, -1);
 
     auto& c = Object<CVButton>("c");
@@ -214,9 +212,9 @@ TEST_F(Grammar, TextGivesAnUnsizedTextBoxRoomUnlessItWasPlacedFirst) {
                              "<TEXTBOX NAME = \"b\" POS = 10, 10 TEXT = \"t\">\n"
                              "<BUTTON NAME = \"c\" TEXT = \"t\">")))
         << FirstError();
-    EXPECT_EQ(Object<CVButton>("a").rect_, (VRect{10, 10, 310, 60}));
-    EXPECT_EQ(Object<CVButton>("b").rect_, (VRect{10, 10, 10, 10}));
-    EXPECT_EQ(Object<CVButton>("c").rect_, (VRect{0, 0, 0, 0}));  // a button has a shape
+    EXPECT_EQ(Object<CVButton>("a").rect_, (gdi::RECT{10, 10, 310, 60}));
+    EXPECT_EQ(Object<CVButton>("b").rect_, (gdi::RECT{10, 10, 10, 10}));
+    EXPECT_EQ(Object<CVButton>("c").rect_, (gdi::RECT{0, 0, 0, 0}));  // a button has a shape
 }
 
 TEST_F(Grammar, MediaDeclarations) {
@@ -232,12 +230,12 @@ TEST_F(Grammar, MediaDeclarations) {
         << FirstError();
     auto& a = Object<CVAnimation>("a");
     EXPECT_EQ(a.source_, "a.avi");
-    EXPECT_EQ(a.rect_, (VRect{5, 6, -1, -1}));
+    EXPECT_EQ(a.rect_, (gdi::RECT{5, 6, -1, -1}));
     EXPECT_FALSE(a.sync_);
     EXPECT_EQ(a.click_, Kind::Continue);
     EXPECT_FALSE(a.stay_);
     EXPECT_TRUE(a.repeat_);
-    EXPECT_EQ(Object<CVAnimation>("a2").rect_, (VRect{0, 0, 100, 50}));
+    EXPECT_EQ(Object<CVAnimation>("a2").rect_, (gdi::RECT{0, 0, 100, 50}));
     EXPECT_FALSE(Object<CVAnimation>("a2").sizeGiven_);
 
     auto& s = Object<CVSound>("s");
@@ -248,15 +246,15 @@ TEST_F(Grammar, MediaDeclarations) {
     EXPECT_EQ(Object<CVSound>("s2").click_, Kind::EndWord);
 
     EXPECT_EQ(Object<CVPage>("p").source_, "p.bmp");
-    EXPECT_EQ(Object<CVPage>("p").rect_, (VRect{0, 0, 640, 480}));
+    EXPECT_EQ(Object<CVPage>("p").rect_, (gdi::RECT{0, 0, 640, 480}));
     EXPECT_EQ(Object<CVProgram>("r").source_, "calc.exe");
     EXPECT_EQ(Object<CVProgram>("r").parameter_, "-x");
 
     auto& w = Object<CVBrowser>("w");
-    EXPECT_EQ(w.rect_, (VRect{2, 3, 402, 303}));
+    EXPECT_EQ(w.rect_, (gdi::RECT{2, 3, 402, 303}));
     EXPECT_EQ(w.address_, "$MEDIA/i.htm");
     EXPECT_TRUE(w.scroll_);
-    EXPECT_EQ(Object<CVBrowser>("w2").rect_, (VRect{0, 0, 320, 240}));
+    EXPECT_EQ(Object<CVBrowser>("w2").rect_, (gdi::RECT{0, 0, 320, 240}));
 }
 
 TEST_F(Grammar, ClosingTagForms) {
@@ -289,11 +287,11 @@ TEST_F(Grammar, TextStyleBothFormsAgreeAndAttributes) {
     const CVTextStyle closed = *doc->FindTextStyle("T1");
     ASSERT_TRUE(Load("<APP>\n<LEARN>\n<TEXTSTYLE NAME = \"T1\" TEXTSIZE = 24>\n</LEARN>\n<DO>\n</DO>"));
     const CVTextStyle single = *doc->FindTextStyle("T1");
-    EXPECT_EQ(closed.font.height, 24);
-    EXPECT_EQ(single.font.height, closed.font.height);
+    EXPECT_EQ(closed.font.lfHeight, 24);
+    EXPECT_EQ(single.font.lfHeight, closed.font.lfHeight);
     EXPECT_EQ(single.format, kFormatCentre);
-    EXPECT_EQ(single.font.faceName, "Times New Roman");
-    EXPECT_EQ(single.activeColour, MakeColour(130, 0, 0));
+    EXPECT_EQ(single.font.lfFaceName, "Times New Roman");
+    EXPECT_EQ(single.activeColour, gdi::RGB(130, 0, 0));
     EXPECT_FALSE(Load("<APP>\n<LEARN>\n<TEXTSTYLE NAME = \"T1\" TEXTSIZE = 24> </TEXTSTYLE>\n</LEARN>"));
 
     ASSERT_TRUE(Load(InFrame(
@@ -304,17 +302,17 @@ TEST_F(Grammar, TextStyleBothFormsAgreeAndAttributes) {
         "<TEXTSTYLE NAME = \"a\" ALIGN = CENTRE>")))
         << FirstError();
     const CVTextStyle& a = *doc->FindTextStyle("a");
-    EXPECT_EQ(a.colour, MakeColour(0, 0, 255));
-    EXPECT_EQ(a.activeColour, MakeColour(0, 255, 0));
-    EXPECT_EQ(a.rollColour, MakeColour(1, 2, 3));
-    EXPECT_EQ(a.font.charSet, 255);
-    EXPECT_EQ(a.font.weight, 700);
-    EXPECT_EQ(a.font.italic + a.font.underline + a.font.strikeOut, 3);
-    EXPECT_EQ(a.font.faceName, "A face name that is longer than");
+    EXPECT_EQ(a.colour, gdi::RGB(0, 0, 255));
+    EXPECT_EQ(a.activeColour, gdi::RGB(0, 255, 0));
+    EXPECT_EQ(a.rollColour, gdi::RGB(1, 2, 3));
+    EXPECT_EQ(a.font.lfCharSet, 255);
+    EXPECT_EQ(a.font.lfWeight, 700);
+    EXPECT_EQ(a.font.lfItalic + a.font.lfUnderline + a.font.lfStrikeOut, 3);
+    EXPECT_EQ(a.font.lfFaceName, "A face name that is longer than");
     EXPECT_EQ(a.format, kFormatRight);  // the first style of a name wins
     EXPECT_EQ(a.verticalAlignment, Kind::Top);
     EXPECT_EQ(doc->FindTextStyle("b")->format, kFormatLeft);
-    EXPECT_EQ(doc->FindTextStyle("b")->font.weight, 0);
+    EXPECT_EQ(doc->FindTextStyle("b")->font.lfWeight, 0);
     EXPECT_EQ(doc->TextStyles().Count(), 3);
     EXPECT_EQ(doc->FindIndex("a"), -1);  // text styles are not in the name table
 }
@@ -342,8 +340,8 @@ TEST_F(Grammar, SceneTable) {
 
 class RecordingPlacer : public WindowPlacer {
 public:
-    VSize ScreenSize() const override { return {1024, 768}; }
-    VSize DesktopSize() const override { return {1024, 768}; }
+    gdi::SIZE ScreenSize() const override { return {1024, 768}; }
+    gdi::SIZE DesktopSize() const override { return {1024, 768}; }
     void Place(const BaseFramePlacement& placement) override { placements.push_back(placement); }
     std::vector<BaseFramePlacement> placements;
 };
@@ -352,8 +350,8 @@ TEST_F(Grammar, BaseFramePlacesTheWindow) {
     struct Case {
         const char* frame;
         const char* header;
-        VRect window;
-        VRect view;
+        gdi::RECT window;
+        gdi::RECT view;
     };
     const Case cases[] = {
         {"<FRAME NAME = \"base\">", "<APP>", {192, 144, 832, 624}, {0, 0, 640, 480}},
@@ -401,18 +399,6 @@ TEST_F(Grammar, ClassQuery) {
     }
     EXPECT_EQ(Object<CVButton>("i").shape_, 0);
     EXPECT_EQ(Object<CVButton>("t").shape_, 0);
-}
-
-TEST(ObjectModel, MoveToKeepsSizeOrSetsOnlyTheCornerOfANaturalSizeAnimation) {
-    CVAnimation animation;
-    animation.MoveTo(5, 7);
-    EXPECT_EQ(animation.rect_, (VRect{5, 7, -1, -1}));
-    CVButton button;
-    button.rect_ = {1, 2, 11, 22};
-    button.MoveTo(100, 200);
-    EXPECT_EQ(button.rect_, (VRect{100, 200, 110, 220}));
-    button.SetSize(3, 4);
-    EXPECT_EQ(button.rect_, (VRect{100, 200, 103, 204}));
 }
 
 struct ErrorCase {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "doc_fixture.h"
-#include "runtime/vbutton.h"
-#include "runtime/vframe.h"
+#include "runtime/document/tests/doc_fixture.h"
+#include "runtime/objects/vbutton.h"
+#include "runtime/objects/vframe.h"
 #include "script/script_rewrite.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(LayoutSync, RevertReadsTheDeclarationsNumbersBack) {
     button.rect_ = {300, 300, 301, 302};
     button.text_ = "changed";
     button.SyncLayout(doc->Reader(), false);
-    EXPECT_EQ(button.rect_, (VRect{10, 20, 110, 70}));
+    EXPECT_EQ(button.rect_, (gdi::RECT{10, 20, 110, 70}));
     EXPECT_EQ(button.text_, "t");
 
     // A frame is no button: its POSITION and SIZE are synchronised, nothing else.
@@ -71,7 +71,7 @@ TEST(LayoutSyncTokens, UnknownOrUnnamedObjectsAndMalformedPairsAreLeftAlone) {
     button.SyncLayout(reader, true);
     EXPECT_EQ(RewriteText(reader.Tokens()), before);
     button.SyncLayout(reader, false);
-    EXPECT_EQ(button.rect_, (VRect{50, 60, 70, 80}));
+    EXPECT_EQ(button.rect_, (gdi::RECT{50, 60, 70, 80}));
 }
 
 }  // namespace
