@@ -4,13 +4,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "runtime/document/run_state.h"
 #include "runtime/objects/vrect.h"
 #include "runtime/objects/vtext_style.h"
-#include "script/cursor_array.h"
 #include "runtime/transitions/transition_settings.h"
+#include "script/cursor_array.h"
 #include "script/script_reader.h"
 
 class WindowPlacer;
@@ -27,9 +26,9 @@ public:
     // The two-phase open. The first call (made while the command line is processed) only
     // remembers the path as the start path. The second reads the file it is given (the start
     // path, from the view's start timer): TVData.bin (recognised by its magic number) or script
-    // text, then ParseScript. False when the file cannot be read or is
-    // not a valid compiled file, or after a reported error when the report lets the reader go on.
-    // A report that abandons ends the open with ScriptAbandoned.
+    // text, then ParseScript. False when the file cannot be read or is not a valid compiled file,
+    // or after a reported error when the report lets the reader go on. A report that abandons
+    // ends the open with ScriptAbandoned.
     bool OnOpenDocument(const std::string& path);
 
     // Reads the header, the LEARN section and the scene markers of the DO section from the

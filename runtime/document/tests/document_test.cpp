@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "doc_fixture.h"
-#include "runtime/document/script_check.h"
 #include "runtime/document/runtime_strings.h"
+#include "runtime/document/script_check.h"
 #include "runtime/document/script_error.h"
 #include "script/owner_text.h"
 
