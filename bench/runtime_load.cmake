@@ -1,1 +1,1 @@
-tavrin_benchmark(runtime_load LIBS tavrin_runtime)
+tavrin_benchmark(runtime_load LIBS tavrin_runtime_document)

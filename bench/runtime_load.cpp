@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/message/message_display.h"
-#include "runtime/vistrel_doc.h"
+#include "runtime/document/vistrel_doc.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/message/message_display.h"
-#include "runtime/vistrel_doc.h"
+#include "runtime/document/vistrel_doc.h"
 #include "script/script_rewrite.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // TVData.bin: the token list written as records, and read back without trusting the file.
+#include "script/compiled_data.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -69,6 +71,27 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 }
 
 }  // namespace
+
+bool StartsWithCompiledDataMagic(std::string_view bytes) {
+    RecordReader reader(bytes);
+    int32_t magic;
+    return reader.Int(magic) && magic == kCompiledDataMagic;
+}
+
+bool CScriptReader::OpenScriptOrCompiledData(const std::string& path) {
+    ResetScanner();
+    // One read serves both the sniff and the load.
+    std::string data;
+    if (!ReadWholeFile(path, data)) return false;
+    if (!StartsWithCompiledDataMagic(data)) {
+        OpenScriptText(data);
+        fileName_ = path;
+        return true;
+    }
+    fileName_ = path;
+    compiledData_ = true;
+    return ReadCompiledBytes(data);
+}
 
 bool CScriptReader::ReadCompiledData(const std::string& path) {
     ResetScanner();

@@ -33,6 +33,10 @@ public:
     // TVData.bin when compiledData is set. False when the file cannot be opened, and for a
     // compiled file that is not well formed.
     bool OpenScript(const std::string& path, bool compiledData);
+    // Reads the file once and takes it as TVData.bin when it starts with the magic number
+    // (IsCompiledData then answers true), as script text otherwise. False when the file cannot be
+    // read, and for compiled data that is not well formed.
+    bool OpenScriptOrCompiledData(const std::string& path);
     // Scans text held in memory as if it were the script file.
     void OpenScriptText(std::string_view text);
     // Reads TVData.bin bytes held in memory; false when they are not well formed.

@@ -1,7 +1,5 @@
 #include "script/tvscript_tool.h"
 
-#include <fstream>
-
 #include "script/owner_text.h"
 #include "script/script_reader.h"
 
@@ -20,9 +18,8 @@ const char kUsage[] =
 int Load(CScriptReader& reader, RecordingErrorReport& report, const std::string& path,
          std::ostream& err) {
     reader.SetErrorReport(&report);
-    bool compiled = IsCompiledDataFile(path);
-    if (!reader.OpenScript(path, compiled)) {
-        err << "tvscript: " << (compiled ? "not a valid compiled data file: " : "cannot read ")
+    if (!reader.OpenScriptOrCompiledData(path)) {
+        err << "tvscript: " << (reader.IsCompiledData() ? "not a valid compiled data file: " : "cannot read ")
             << path << "\n";
         return kExitUsage;
     }
@@ -34,14 +31,6 @@ int Load(CScriptReader& reader, RecordingErrorReport& report, const std::string&
 }
 
 }  // namespace
-
-bool IsCompiledDataFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char b[4];
-    if (!in.read(reinterpret_cast<char*>(b), 4)) return false;
-    uint32_t magic = uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
-    return magic == static_cast<uint32_t>(kCompiledDataMagic);
-}
 
 int RunTvscript(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 const TvscriptCheck& grammarCheck) {

@@ -14,6 +14,3 @@ using TvscriptCheck = std::function<int(const std::string& path, std::ostream& e
 // lexical errors only without one.
 int RunTvscript(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 const TvscriptCheck& check = {});
-
-// True when the file starts with the TVData.bin magic number.
-bool IsCompiledDataFile(const std::string& path);

@@ -1,14 +1,14 @@
 #include "runtime/transitions/start_transition.h"
 
 #include "runtime/transitions/effect_table.h"
-#include "runtime/transitions/transition_settings.h"
 
 namespace transitions {
 
 int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect,
-                    int dstX, int dstY, int srcX, int srcY, int width, int height) {
-    return StartTransition(target, picture, effect, dstX, dstY, srcX, srcY, width, height,
-                           TransitionTiming(), DefaultTransitionPacing());
+                    int dstX, int dstY, int srcX, int srcY, int width, int height,
+                    std::int32_t timing) {
+    return StartTransition(target, picture, effect, dstX, dstY, srcX, srcY, width, height, timing,
+                           DefaultTransitionPacing());
 }
 
 int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect,

@@ -13,12 +13,14 @@
 namespace transitions {
 
 // Shows the width × height rectangle of picture at (srcX, srcY) at (dstX, dstY) on target with the
-// effect (a token kind) under the process-wide transition timing and pacing. A width or height of
-// -1 is the picture's own, an origin of -1 counts as 0. NONE copies the region plainly. Returns the
-// engine's result (kTransitionOk for NONE); the target is presented before returning.
+// effect (a token kind) under the document's transition timing (milliseconds) and the default
+// pacing. A width or height of -1 is the picture's own, an origin of -1 counts as 0. NONE copies
+// the region plainly. Returns the engine's result (kTransitionOk for NONE); the target is
+// presented before returning.
 int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect,
-                    int dstX, int dstY, int srcX, int srcY, int width, int height);
-// The same with the given timing (milliseconds) and pacing.
+                    int dstX, int dstY, int srcX, int srcY, int width, int height,
+                    std::int32_t timing);
+// The same with the given pacing.
 int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect,
                     int dstX, int dstY, int srcX, int srcY, int width, int height,
                     std::int32_t timing, const TransitionPacing& pacing);

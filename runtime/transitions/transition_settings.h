@@ -1,14 +1,15 @@
 #pragma once
 
-// Process-wide settings of the transitions.
+// Settings of the transitions.
 //
 // The transition timing T is the application's step delay base in milliseconds: the script
-// header's TIMING n makes it n × 10; without a TIMING it is 20. The grammar sets it while reading
-// the header; StartTransition reads it for every SLOW effect.
+// header's TIMING n makes it n × 10; without a TIMING it is 20. The document keeps it and hands it
+// to StartTransition for every SLOW effect.
 //
 // The block copy cost is the pacing that keeps a transition visible on fast machines: every block
-// copy is charged this much time in the engine's schedule (see transition_engine.h). Tests and the
-// headless export set it to 0, which leaves only the records' own delays.
+// copy is charged this much time in the engine's schedule (see transition_engine.h). It is the
+// same for the whole process; tests and the headless export set it to 0 for a while, which leaves
+// only the records' own delays.
 
 #include <chrono>
 #include <cstdint>
@@ -21,11 +22,19 @@ inline constexpr std::chrono::nanoseconds kNominalBlockCopyCost = std::chrono::m
 inline constexpr std::chrono::nanoseconds kTransitionFrameInterval =
     std::chrono::microseconds(16667);
 
-void SetTransitionTiming(std::int32_t milliseconds);
-std::int32_t TransitionTiming();
-
-// A negative cost counts as 0.
-void SetTransitionCopyCost(std::chrono::nanoseconds cost);
 std::chrono::nanoseconds TransitionCopyCost();
+
+// Sets the process-wide copy cost for its own lifetime and puts the previous one back when it
+// ends. A negative cost counts as 0. Overrides end in the reverse order of their start.
+class ScopedTransitionCopyCost {
+public:
+    explicit ScopedTransitionCopyCost(std::chrono::nanoseconds cost);
+    ~ScopedTransitionCopyCost();
+    ScopedTransitionCopyCost(const ScopedTransitionCopyCost&) = delete;
+    ScopedTransitionCopyCost& operator=(const ScopedTransitionCopyCost&) = delete;
+
+private:
+    std::chrono::nanoseconds previous_;
+};
 
 }  // namespace transitions

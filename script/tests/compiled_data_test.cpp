@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "script/compiled_data.h"
 #include "script/owner_text.h"
 #include "script/script_reader.h"
 #include "script/token_kind.h"
@@ -135,6 +136,44 @@ TEST_F(CompiledData, MissingFilesFailWithoutMessage) {
     EXPECT_FALSE(reader.OpenScript(Path("nothing.tvs"), false));
     EXPECT_FALSE(reader.OpenScript(Path("nothing.bin"), true));
     EXPECT_FALSE(report.HasError());
+}
+
+TEST_F(CompiledData, TheFirstFourBytesTellTheKindWhateverTheName) {
+    CScriptReader source;
+    source.OpenScriptText(kScript);
+    ASSERT_TRUE(source.WriteTokens(Path("show.tvs"), true));
+    WriteBytes("TVData.bin", kScript);
+    WriteBytes("short.bin", Int(kCompiledDataMagic).substr(0, 3));
+    WriteBytes("broken.tvs", Header());  // the magic number, but no end record
+    struct Case {
+        const char* name;
+        bool opens;
+        bool compiled;
+        int32_t tokens;  // -1: not checked
+    };
+    const Case cases[] = {
+        {"show.tvs", true, true, source.Tokens().Count()},
+        {"TVData.bin", true, false, source.Tokens().Count()},
+        {"short.bin", true, false, -1},
+        {"broken.tvs", false, true, -1},
+        {"nothing.bin", false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScriptReader reader;
+        RecordingErrorReport report;
+        reader.SetErrorReport(&report);
+        EXPECT_EQ(reader.OpenScriptOrCompiledData(Path(c.name)), c.opens);
+        EXPECT_EQ(reader.IsCompiledData(), c.compiled);
+        if (c.tokens >= 0) {
+            EXPECT_EQ(reader.Tokens().Count(), c.tokens);
+        }
+        if (c.opens) {
+            EXPECT_EQ(reader.FileName(), Path(c.name));
+        }
+    }
+    EXPECT_TRUE(StartsWithCompiledDataMagic(Header()));
+    EXPECT_FALSE(StartsWithCompiledDataMagic(Int(kCompiledDataMagic).substr(0, 3)));
 }
 
 TEST_F(CompiledData, WriteFailureLeavesNoFile) {

@@ -103,13 +103,11 @@ TEST(TransitionSettings, TimingAndCopyCostDefaultsAndLimits) {
     EXPECT_EQ(kDefaultTransitionTiming, 20);
     EXPECT_EQ(kNominalBlockCopyCost, std::chrono::microseconds(10));
     const auto oldCost = TransitionCopyCost();
-    const auto oldTiming = TransitionTiming();
-    SetTransitionCopyCost(std::chrono::nanoseconds(-5));
-    EXPECT_EQ(TransitionCopyCost(), std::chrono::nanoseconds::zero());
-    SetTransitionTiming(100);
-    EXPECT_EQ(TransitionTiming(), 100);
-    SetTransitionCopyCost(oldCost);
-    SetTransitionTiming(oldTiming);
+    {
+        ScopedTransitionCopyCost negative(std::chrono::nanoseconds(-5));
+        EXPECT_EQ(TransitionCopyCost(), std::chrono::nanoseconds::zero());
+    }
+    EXPECT_EQ(TransitionCopyCost(), oldCost);
 }
 
 }  // namespace
