@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/message/message_display.h"
-#include "runtime/file_lookup.h"
+#include "base/path_lookup.h"
 #include "runtime/runtime_globals.h"
 #include "runtime/runtime_strings.h"
 #include "runtime/script_error.h"
