@@ -9,8 +9,10 @@ ScriptCheck CheckScriptFile(const std::string& path) {
     doc.Reader().SetErrorReport(&report);
     doc.compiledData_ = IsCompiledDataFile(path);
     if (!doc.Reader().OpenScript(path, doc.compiledData_)) {
+        const FileReadResult read = doc.Reader().OpenResult();
         return {ScriptCheck::Status::Unreadable,
-                doc.compiledData_ ? "not a valid compiled data file: " + path : "cannot read " + path};
+                read != FileReadResult::Ok ? "cannot read " + path + ": " + std::string(FileReadMessage(read))
+                                           : "not a valid compiled data file: " + path};
     }
     doc.ParseScript();
     if (report.HasError()) return {ScriptCheck::Status::ScriptError, report.errors.front().Text()};

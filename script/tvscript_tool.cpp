@@ -1,6 +1,8 @@
 #include "script/tvscript_tool.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "script/owner_text.h"
 #include "script/script_reader.h"
@@ -22,8 +24,11 @@ int Load(CScriptReader& reader, RecordingErrorReport& report, const std::string&
     reader.SetErrorReport(&report);
     bool compiled = IsCompiledDataFile(path);
     if (!reader.OpenScript(path, compiled)) {
-        err << "tvscript: " << (compiled ? "not a valid compiled data file: " : "cannot read ")
-            << path << "\n";
+        if (reader.OpenResult() != FileReadResult::Ok) {
+            err << "tvscript: cannot read " << path << ": " << FileReadMessage(reader.OpenResult()) << "\n";
+        } else {
+            err << "tvscript: not a valid compiled data file: " << path << "\n";
+        }
         return kExitUsage;
     }
     if (report.HasError()) {
@@ -36,6 +41,8 @@ int Load(CScriptReader& reader, RecordingErrorReport& report, const std::string&
 }  // namespace
 
 bool IsCompiledDataFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;  // never wait on a pipe
     std::ifstream in(path, std::ios::binary);
     unsigned char b[4];
     if (!in.read(reinterpret_cast<char*>(b), 4)) return false;

@@ -55,7 +55,9 @@ void CVistrelApp::OnStartTimer() {
     const std::string& path = Globals().startPath;
     try {
         if (!doc_.OnOpenDocument(path)) {
-            ShowMessage("Vistrel", "The presentation cannot be read: " + path);
+            const FileReadResult read = doc_.Reader().OpenResult();
+            ShowMessage("Vistrel", "The presentation cannot be read: " + path +
+                                       (read != FileReadResult::Ok ? " (" + std::string(FileReadMessage(read)) + ")" : ""));
             QCoreApplication::exit(kExitScriptError);
             return;
         }
