@@ -1,6 +1,8 @@
 #include "medialib/gif_reader.h"
 
+#include "base/file_read.h"
 #include "medialib/image_limits.h"
+#include "medialib/path_util.h"
 
 #include <array>
 #include <cstring>
@@ -301,9 +303,10 @@ int DecodeGif(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
 int ReadGifFile(const std::string& path, std::optional<PackedDib>& dib) {
     dib.reset();
     std::vector<std::uint8_t> bytes;
-    switch (ReadWholeFile(path, bytes)) {
+    switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
         case FileReadResult::Ok: break;
         case FileReadResult::CannotOpen: return gif::kCannotOpen;
+        case FileReadResult::NotRegularFile: return gif::kCannotOpen;
         case FileReadResult::ReadFailure: return gif::kBadData;
         case FileReadResult::TooLarge: return gif::kOutOfMemory;
     }

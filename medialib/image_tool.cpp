@@ -1,5 +1,6 @@
 #include "medialib/image_tool.h"
 
+#include "base/file_read.h"
 #include "medialib/bmp_holder.h"
 #include "medialib/builtin_resources.h"
 #include "medialib/dib_file.h"
@@ -8,10 +9,14 @@
 #include "medialib/image_limits.h"
 #include "medialib/jpeg_reader.h"
 #include "medialib/last_error.h"
+#include "medialib/path_util.h"
 #include "medialib/pcx_format.h"
 #include "medialib/pcx_reader.h"
 #include "medialib/tga_reader.h"
 #include "medialib/tiff_reader.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -63,6 +68,13 @@ std::string DibReason() {
     }
 }
 
+bool IsNotRegularFile(const std::string& name) {
+    std::error_code error;
+    const auto type = std::filesystem::status(NativePath(name), error).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none &&
+           type != std::filesystem::file_type::regular;
+}
+
 std::optional<ImageInfo> Describe(const std::optional<PackedDib>& dib) {
     if (!dib) return std::nullopt;
     const auto layout = CheckDib(*dib);
@@ -76,6 +88,11 @@ std::optional<ImageInfo> ProbeImage(const std::string& name, std::string& error)
     const std::string extension = ImageExtension(name);
     std::optional<PackedDib> dib;
     error.clear();
+    // The readers refuse a pipe or folder themselves; this only words the reason.
+    if (extension != "P" && extension != "B4" && extension != "B8" && IsNotRegularFile(name)) {
+        error = std::string(FileReadMessage(FileReadResult::NotRegularFile));
+        return std::nullopt;
+    }
     if (extension == "BMP" || extension == "DIB") {
         SetLastMediaError(0);
         dib = ReadDibFile(name);
@@ -89,11 +106,11 @@ std::optional<ImageInfo> ProbeImage(const std::string& name, std::string& error)
                 code = DecodePcx(bytes, dib);
             }
         } else {
-            const FileReadResult read = ReadWholeFile(name, bytes);
+            const FileReadResult read = ReadWholeFile(NativePath(name), bytes, kMaxImageFileBytes);
             code = read == FileReadResult::Ok          ? DecodePcx(bytes, dib)
-                   : read == FileReadResult::CannotOpen ? pcx::kCannotOpen
                    : read == FileReadResult::TooLarge   ? pcx::kOutOfMemory
-                                                        : pcx::kReadFailure;
+                   : read == FileReadResult::ReadFailure ? pcx::kReadFailure
+                                                        : pcx::kCannotOpen;
         }
         if (!dib) error = PcxReason(code);
     } else if (extension == "B4" || extension == "B8") {

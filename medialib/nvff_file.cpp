@@ -6,6 +6,7 @@
 #include <new>
 #include <system_error>
 
+#include "base/little_endian.h"
 #include "medialib/nvff_kind.h"
 #include "medialib/nvff_lzw_compressor.h"
 #include "medialib/nvff_lzw_expander.h"

@@ -1,5 +1,6 @@
 #include "medialib/pcx_writer.h"
 
+#include "base/atomic_write.h"
 #include "medialib/dib_convert.h"
 #include "medialib/path_util.h"
 #include "medialib/pcx_format.h"
@@ -7,10 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <new>
-#include <system_error>
 
 namespace {
 
@@ -147,26 +145,9 @@ int SavePcxFile(const std::string& path, const PackedDib& dib, const gdi::HPALET
     std::vector<std::uint8_t> bytes;
     const int result = EncodePcx(dib, palette, bytes);
     if (result != pcx::kOk) return result;
-    const std::filesystem::path target(NativePath(path));
-    std::filesystem::path temporary = target;
-    temporary += ".tmp~";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return pcx::kCannotOpen;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return pcx::kWriteFailure;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return pcx::kWriteFailure;
-    }
+    AtomicFileWriter file;
+    if (!file.Open(NativePath(path))) return pcx::kCannotOpen;
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit()) return pcx::kWriteFailure;
     return pcx::kOk;
 }
 

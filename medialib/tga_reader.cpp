@@ -1,6 +1,8 @@
 #include "medialib/tga_reader.h"
 
+#include "base/file_read.h"
 #include "medialib/image_limits.h"
+#include "medialib/path_util.h"
 
 #include <algorithm>
 #include <cstring>
@@ -177,9 +179,10 @@ int DecodeTga(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
 int ReadTgaFile(const std::string& path, std::optional<PackedDib>& dib) {
     dib.reset();
     std::vector<std::uint8_t> bytes;
-    switch (ReadWholeFile(path, bytes)) {
+    switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
         case FileReadResult::Ok: break;
         case FileReadResult::CannotOpen: return tga::kCannotOpen;
+        case FileReadResult::NotRegularFile: return tga::kCannotOpen;
         case FileReadResult::ReadFailure: return tga::kReadFailure;
         case FileReadResult::TooLarge: return tga::kOutOfMemory;
     }

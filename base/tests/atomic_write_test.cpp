@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace base_test;
 
 TEST(AtomicWrite, ReplacesTheWholeContentAndLeavesNoTemporary) {
     ScratchFolder folder;

@@ -10,6 +10,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace base_test;
 
 TEST(FileRead, ReadsARegularFileWhole) {
     ScratchFolder folder;

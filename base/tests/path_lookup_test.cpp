@@ -8,6 +8,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace base_test;
 
 TEST(PathLookup, BothSeparatorsSeparate) {
     EXPECT_TRUE(IsPathSeparator('\\'));

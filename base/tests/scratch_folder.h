@@ -13,6 +13,8 @@
 
 #include "base/atomic_write.h"
 
+namespace base_test {
+
 // A fresh empty folder under the system's temporary folder, removed with everything in it.
 class ScratchFolder {
 public:
@@ -76,3 +78,5 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
 };
+
+}  // namespace base_test

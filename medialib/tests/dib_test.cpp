@@ -1,3 +1,4 @@
+#include "base/tests/scratch_folder.h"
 #include "medialib/dib.h"
 #include "medialib/dib_convert.h"
 #include "medialib/dib_file.h"
@@ -148,7 +149,7 @@ TEST(DibFile, WrittenFilesHaveTheExactHeaderAndReadBackByteForByte) {
     auto back = ReadDibFile(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Bytes(), dib.Bytes());
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.path));
 
     gdi::HBITMAP bitmap;
     gdi::HPALETTE palette;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/little_endian.h"
 #include "projects/internet_package_builder.h"
 #include "projects/internet_package_format.h"
 #include "projects/internet_package_reader.h"
@@ -125,16 +126,16 @@ TEST(InternetPackage, MissingOutputFolderIsAnError) {
 TEST(InternetPackageReader, RefusesDamagedPackages) {
     const Bytes good =
         AssemblePackage({{"TVData.bin", MixedBytes(2000, 1)}, {"Media\\a", RandomBytes(500, 2)}});
-    const std::uint32_t directory = nvff::ReadLe32(good.data() + good.size() - 4);
+    const std::uint32_t directory = ReadLe32(good.data() + good.size() - 4);
     const auto patched = [&](std::size_t at, std::uint32_t word) {
         Bytes b = good;
-        nvff::WriteLe32(b.data() + at, word);
+        WriteLe32(b.data() + at, word);
         return b;
     };
     Bytes longer = good;
     longer.insert(longer.end() - 4, 0);
     Bytes shortMember = AssemblePackage({{"TVData.bin", MixedBytes(2000, 1)}});
-    nvff::WriteLe32(shortMember.data() + 12, nvff::ReadLe32(shortMember.data() + 12) - 1);
+    WriteLe32(shortMember.data() + 12, ReadLe32(shortMember.data() + 12) - 1);
     Bytes huffman = good;
     std::copy_n("NVFFHUFF", 8, huffman.begin());
 
