@@ -45,6 +45,11 @@ public:
     // Drops the save: the temporary is removed and the target stays as it was.
     void Discard();
 
+    // The temporary while a save is open, for a writer that must seek in what it writes (the NVFF
+    // streams of a package): it may write this file by its path between Open and Commit instead of
+    // calling Write. Empty when no save is open.
+    const std::filesystem::path& TemporaryPath() const { return temporary_; }
+
 private:
     std::filesystem::path target_;     // the file to replace (a link's final target)
     std::filesystem::path temporary_;  // empty when no save is open

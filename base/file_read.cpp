@@ -41,21 +41,33 @@ bool Allocate(Buffer& bytes, std::uint64_t size) {
 
 #if defined(__unix__) || defined(__APPLE__)
 
-template <typename Buffer>
-FileReadResult ReadInto(const fs::path& path, Buffer& bytes, std::uint64_t maxBytes) {
-    // O_NONBLOCK: a pipe swapped in after the check above must not hold the open; fstat then
-    // refuses it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return FileReadResult::CannotOpen;
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Opens path for reading and checks that what was opened is a regular file. O_NONBLOCK: a pipe
+// swapped in after the check by name must not hold the open; fstat then refuses it.
+FileReadResult OpenChecked(const fs::path& path, FdCloser& opened, std::uint64_t& size) {
+    opened.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (opened.fd < 0) return FileReadResult::CannotOpen;
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return FileReadResult::ReadFailure;
+    if (::fstat(opened.fd, &info) != 0) return FileReadResult::ReadFailure;
     if (!S_ISREG(info.st_mode)) return FileReadResult::NotRegularFile;
     if (info.st_size < 0) return FileReadResult::ReadFailure;
-    const auto size = static_cast<std::uint64_t>(info.st_size);
+    size = static_cast<std::uint64_t>(info.st_size);
+    return FileReadResult::Ok;
+}
+
+template <typename Buffer>
+FileReadResult ReadInto(const fs::path& path, Buffer& bytes, std::uint64_t maxBytes) {
+    FdCloser closer{-1};
+    std::uint64_t size = 0;
+    const FileReadResult opened = OpenChecked(path, closer, size);
+    if (opened != FileReadResult::Ok) return opened;
+    const int fd = closer.fd;
     if (size > maxBytes || size > SIZE_MAX) return FileReadResult::TooLarge;
     if (!Allocate(bytes, size)) return FileReadResult::TooLarge;
     std::size_t done = 0;
@@ -65,6 +77,17 @@ FileReadResult ReadInto(const fs::path& path, Buffer& bytes, std::uint64_t maxBy
         if (got <= 0) return FileReadResult::ReadFailure;  // shrunk while read, or an I/O error
         done += static_cast<std::size_t>(got);
     }
+    return FileReadResult::Ok;
+}
+
+FileReadResult OpenForPositionedReads(const fs::path& path, std::FILE*& file) {
+    FdCloser closer{-1};
+    std::uint64_t size = 0;
+    const FileReadResult opened = OpenChecked(path, closer, size);
+    if (opened != FileReadResult::Ok) return opened;
+    file = ::fdopen(closer.fd, "rb");
+    if (!file) return FileReadResult::CannotOpen;
+    closer.fd = -1;  // the stream owns it now
     return FileReadResult::Ok;
 }
 
@@ -83,6 +106,11 @@ FileReadResult ReadInto(const fs::path& path, Buffer& bytes, std::uint64_t maxBy
         return FileReadResult::ReadFailure;
     }
     return FileReadResult::Ok;
+}
+
+FileReadResult OpenForPositionedReads(const fs::path& path, std::FILE*& file) {
+    file = std::fopen(path.string().c_str(), "rb");
+    return file ? FileReadResult::Ok : FileReadResult::CannotOpen;
 }
 
 #endif
@@ -107,6 +135,13 @@ FileReadResult ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& by
 
 FileReadResult ReadWholeFile(const fs::path& path, std::string& bytes, std::uint64_t maxBytes) {
     return ReadWhole(path, bytes, maxBytes);
+}
+
+FileReadResult OpenRegularFile(const fs::path& path, std::FILE*& file) {
+    file = nullptr;
+    FileReadResult result = CheckKind(path);
+    if (result == FileReadResult::Ok) result = OpenForPositionedReads(path, file);
+    return result;
 }
 
 std::string_view FileReadMessage(FileReadResult result) {

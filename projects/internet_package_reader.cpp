@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/file_read.h"
 #include "base/little_endian.h"
 #include "medialib/nvff_byte_sink.h"
 #include "medialib/nvff_format.h"
@@ -47,11 +48,13 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
     error_.clear();
     members_.clear();
     file_.reset();
+    std::FILE* opened = nullptr;
+    const FileReadResult read = OpenRegularFile(path, opened);
+    if (read != FileReadResult::Ok) return Fail("cannot be read (" + std::string(FileReadMessage(read)) + ")");
+    file_.reset(opened);
     std::error_code failure;
     size_ = std::filesystem::file_size(path, failure);
     if (failure) return Fail("cannot be read (" + failure.message() + ")");
-    file_.reset(std::fopen(path.string().c_str(), "rb"));
-    if (!file_) return Fail("cannot be opened");
 
     // The smallest package: one stream header and one directory entry of a one-byte name.
     constexpr std::uint64_t kSmallest = nvff::kHeaderSize + 4 + 4 + 1 + 4;

@@ -27,6 +27,11 @@ TEST(FileRead, ReadsARegularFileWhole) {
     EXPECT_TRUE(asBytes.empty());
     fs::create_symlink("file", folder / "link");  // a link to a regular file is read
     EXPECT_EQ(ReadWholeFile(folder / "link", asText, 6), FileReadResult::Ok);
+    std::FILE* file = nullptr;
+    ASSERT_EQ(OpenRegularFile(folder / "file", file), FileReadResult::Ok);
+    char last = 0;
+    EXPECT_TRUE(std::fseek(file, 5, SEEK_SET) == 0 && std::fread(&last, 1, 1, file) == 1 && last == 'c');
+    std::fclose(file);
 }
 
 // A pipe would block a plain open forever; it, a folder and a device are refused at once.
@@ -51,6 +56,11 @@ TEST(FileRead, RefusesWhatIsNotARegularFile) {
         EXPECT_EQ(ReadWholeFile(c.path, bytes, c.cap), c.expected) << c.path;
         EXPECT_TRUE(bytes.empty()) << c.path;
         EXPECT_FALSE(FileReadMessage(c.expected).empty());
+        if (c.expected != FileReadResult::TooLarge) {
+            std::FILE* file = nullptr;
+            EXPECT_EQ(OpenRegularFile(c.path, file), c.expected) << c.path;
+            EXPECT_EQ(file, nullptr);
+        }
     }
     EXPECT_NE(FileReadMessage(FileReadResult::NotRegularFile), FileReadMessage(FileReadResult::TooLarge));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/little_endian.h"
+#include "base/tests/scratch_folder.h"
 #include "projects/internet_package_builder.h"
 #include "projects/internet_package_format.h"
 #include "projects/internet_package_reader.h"
@@ -41,7 +43,7 @@ TEST(InternetPackage, ProjectWithoutMediaHasTheDataFileOnly) {
     EXPECT_EQ(ReadFile(result.package),
               AssemblePackage({{"TVData.bin", ReadFile(folder.setup / "TVData.bin")}}));
     EXPECT_EQ(progress, std::vector<int>{100});
-    EXPECT_FALSE(fs::exists(folder.internet / "Demo.tvi.part"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.internet));
 }
 
 TEST(InternetPackage, NestedMediaComeFilesFirstInNameOrder) {
@@ -105,7 +107,14 @@ TEST(InternetPackage, UnreadableMemberFailsAndLeavesTheOldPackage) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("TVData.bin"), std::string::npos) << result.error;
     EXPECT_EQ(ReadFile(folder.internet / "Demo.tvi"), before);
-    EXPECT_FALSE(fs::exists(folder.internet / "Demo.tvi.part"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.internet));
+
+    // A pipe in the data file's place is refused, not waited on.
+    ASSERT_EQ(::mkfifo((folder.setup / "TVData.bin").c_str(), 0600), 0);
+    const auto piped = BuildInternetPackage(folder.setup, "Demo", folder.internet);
+    EXPECT_FALSE(piped.ok);
+    EXPECT_NE(piped.error.find("not a regular file"), std::string::npos) << piped.error;
+    EXPECT_EQ(ReadFile(folder.internet / "Demo.tvi"), before);
 
     // A member that is a folder cannot be read either.
     InternetPackageBuilder builder;
@@ -113,7 +122,7 @@ TEST(InternetPackage, UnreadableMemberFailsAndLeavesTheOldPackage) {
     std::string error;
     EXPECT_FALSE(builder.Write(folder.setup, folder.internet / "x.tvi", {}, error));
     EXPECT_FALSE(fs::exists(folder.internet / "x.tvi"));
-    EXPECT_FALSE(fs::exists(folder.internet / "x.tvi.part"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.internet));
 }
 
 TEST(InternetPackage, MissingOutputFolderIsAnError) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -113,6 +114,9 @@ TEST(Tvpack, FailsWithAClearMessage) {
     WriteFile(folder / "junk.tvi", std::string(100, 'j'));
     WriteFile(folder / "escape.tvi",
               AssemblePackage({{"TVData.bin", {'t'}}, {"Media\\..\\..\\evil", {'e'}}}));
+    // A pipe or folder named like a package is refused at once, never waited on.
+    ASSERT_EQ(::mkfifo((folder / "pipe.tvi").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder.tvi");
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -122,6 +126,9 @@ TEST(Tvpack, FailsWithAClearMessage) {
         {{"list"}, "usage: tvpack"},
         {{"list", (folder / "missing.tvi").string()}, "cannot be read"},
         {{"list", (folder / "junk.tvi").string()}, "not an Internet package"},
+        {{"list", (folder / "pipe.tvi").string()}, "not a regular file"},
+        {{"extract", (folder / "pipe.tvi").string(), (folder / "x").string()}, "not a regular file"},
+        {{"list", (folder / "folder.tvi").string()}, "not a regular file"},
         {{"build", (folder / "nosetup").string(), (folder / "o.tvi").string()},
          "TVData.bin: cannot be opened"},
         {{"extract", (folder / "escape.tvi").string(), (folder / "x").string()}, "is refused"},

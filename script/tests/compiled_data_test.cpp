@@ -145,7 +145,7 @@ TEST_F(CompiledData, WriteFailureLeavesNoFile) {
     OwnerText() = "";
     EXPECT_FALSE(reader.WriteTokens(Path("TVData.bin"), true));
     EXPECT_FALSE(fs::exists(Path("TVData.bin")));
-    EXPECT_FALSE(HasSaveTemporary(dir_));
+    EXPECT_FALSE(base_test::HasSaveTemporary(dir_));
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(RewriteFile, WritesCrLfLinesOverTheScript) {
     ASSERT_TRUE(reader.OpenScript(path, false));
     ASSERT_TRUE(reader.RewriteScript());
     EXPECT_EQ(Read(path), "\r\n\r\n< APP >\r\n\r\n< LEARN >\r\n< / LEARN >");
-    EXPECT_FALSE(HasSaveTemporary(dir_));
+    EXPECT_FALSE(base_test::HasSaveTemporary(dir_));
 }
 
 TEST_F(RewriteFile, AFailedWriteLeavesTheScriptAsItWas) {
@@ -178,11 +178,11 @@ TEST_F(RewriteFile, AFailedWriteLeavesTheScriptAsItWas) {
     CScriptReader reader;
     ASSERT_TRUE(reader.OpenScript(path, false));
     {
-        FileSizeLimit limit(8);  // the new text cannot be written whole
+        base_test::FileSizeLimit limit(8);  // the new text cannot be written whole
         EXPECT_FALSE(reader.RewriteScript());
     }
     EXPECT_EQ(Read(path), original);
-    EXPECT_FALSE(HasSaveTemporary(dir_));
+    EXPECT_FALSE(base_test::HasSaveTemporary(dir_));
 }
 
 TEST_F(RewriteFile, CompiledDataAndTextInMemoryAreNeverRewritten) {
