@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "base/tests/scratch_folder.h"
 #include "projects/internet_package_reader.h"
 #include "projects/package_extraction.h"
 #include "projects/tests/package_test_support.h"
@@ -79,6 +80,19 @@ TEST(PackageExtraction, RefusesAWayThroughALink) {
     fs::create_symlink(folder / "outside" / "target", folder / "dir" / "Media" / "a.bmp");
     EXPECT_FALSE(ExtractPackage(reader, folder / "dir", error));
     EXPECT_FALSE(fs::exists(folder / "outside" / "target"));
+
+    // A hard link to a file outside is replaced, not written through; a pipe is refused, not
+    // waited on; no member is left half written.
+    fs::remove(folder / "dir" / "Media" / "a.bmp");
+    WriteFile(folder / "outside" / "kept", std::string("kept"));
+    fs::create_hard_link(folder / "outside" / "kept", folder / "dir" / "Media" / "a.bmp");
+    EXPECT_TRUE(ExtractPackage(reader, folder / "dir", error)) << error;
+    EXPECT_EQ(ReadFile(folder / "outside" / "kept"), Bytes({'k', 'e', 'p', 't'}));
+    EXPECT_EQ(ReadFile(folder / "dir" / "Media" / "a.bmp"), Bytes({'a'}));
+    fs::remove(folder / "dir" / "Media" / "a.bmp");
+    ASSERT_EQ(::mkfifo((folder / "dir" / "Media" / "a.bmp").c_str(), 0600), 0);
+    EXPECT_FALSE(ExtractPackage(reader, folder / "dir", error));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder / "dir" / "Media"));
 }
 
 TEST(Tvpack, BuildListAndExtractRoundTrip) {
