@@ -37,10 +37,8 @@ struct ResourceFolder {
 };
 
 struct SilentMessages {
-    SilentMessages() { previous = SetMessageDisplay([this](const std::string& t, const std::string&) { titles.push_back(t); }); }
-    ~SilentMessages() { SetMessageDisplay(previous); }
-    MessageDisplay previous;
     std::vector<std::string> titles;
+    ScopedMessageDisplay display{[this](const std::string& t, const std::string&) { titles.push_back(t); }};
 };
 
 TEST(LoadImageFile, ExtensionsAreUpperCasedAndComparedExactly) {

@@ -16,12 +16,12 @@ class DocFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGlobals();
-        previous_ = SetMessageDisplay([this](const std::string& title, const std::string& text) {
+        display_ = std::make_unique<ScopedMessageDisplay>([this](const std::string& title, const std::string& text) {
             messages.emplace_back(title, text);
         });
     }
     void TearDown() override {
-        SetMessageDisplay(previous_);
+        display_.reset();
         ResetGlobals();
     }
 
@@ -51,7 +51,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> messages;
 
 private:
-    MessageDisplay previous_;
+    std::unique_ptr<ScopedMessageDisplay> display_;
 };
 
 // A script with the given declarations inside the frame named "f" (not "base", so no placement).

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <iostream>
+#include <optional>
 
 #include "medialib/ui/message_box.h"
 #include "platform/message/message_display.h"
@@ -26,7 +27,8 @@ int CVistrelApp::Run(int argc, char** argv) {
     // Without a display nobody could press OK, so headless runs keep writing messages to
     // standard error.
     const QString platform = QGuiApplication::platformName();
-    if (platform != "offscreen" && platform != "minimal") InstallMessageBox();
+    std::optional<ScopedMessageDisplay> messageBox;
+    if (platform != "offscreen" && platform != "minimal") messageBox.emplace(MessageBoxDisplay());
     const int code = InitInstance(arguments.path) ? QApplication::exec() : kExitScriptError;
     // Widgets must go before the application object does.
     doc_.SetWindowPlacer(nullptr);
