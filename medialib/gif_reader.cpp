@@ -1,6 +1,7 @@
 #include "medialib/gif_reader.h"
 
 #include "base/file_read.h"
+#include "base/little_endian.h"
 #include "medialib/image_limits.h"
 #include "medialib/path_util.h"
 
@@ -26,7 +27,7 @@ public:
     }
     bool Word(std::uint16_t& w) {
         if (pos_ + 2 > data_.size()) return false;
-        w = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+        w = ReadLe16(data_.data() + pos_);
         pos_ += 2;
         return true;
     }

@@ -1,6 +1,7 @@
 #include "medialib/pcx_writer.h"
 
 #include "base/atomic_write.h"
+#include "base/little_endian.h"
 #include "medialib/dib_convert.h"
 #include "medialib/path_util.h"
 #include "medialib/pcx_format.h"
@@ -31,7 +32,7 @@ void LayoutRow(const DibLayout& layout, const std::uint8_t* row, std::size_t bpl
             for (int x = 0; x < width; ++x) {
                 std::uint8_t r, g, b;
                 if (layout.bitCount == 16) {
-                    const int v = row[x * 2] | (row[x * 2 + 1] << 8);
+                    const int v = ReadLe16(row + x * 2);
                     b = static_cast<std::uint8_t>((v & 0x1F) << 3);
                     g = static_cast<std::uint8_t>(((v >> 5) & 0x1F) << 3);
                     r = static_cast<std::uint8_t>(((v >> 10) & 0x1F) << 3);
