@@ -86,7 +86,7 @@ void BM_ScanOnly(benchmark::State& state) {
 }
 
 void BM_LoadScanAndParse(benchmark::State& state) {
-    SetMessageDisplay([](const std::string&, const std::string&) {});
+    const ScopedMessageDisplay quiet([](const std::string&, const std::string&) {});
     std::unique_ptr<CVistrelDoc> previous;
     for (auto _ : state) {
         auto doc = std::make_unique<CVistrelDoc>();
@@ -95,7 +95,6 @@ void BM_LoadScanAndParse(benchmark::State& state) {
         benchmark::DoNotOptimize(doc->Objects().Count());
         previous = std::move(doc);
     }
-    SetMessageDisplay({});
     CVistrelDoc doc;
     doc.Reader().OpenScriptText(Script());
     doc.ParseScript();

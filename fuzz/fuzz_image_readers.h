@@ -17,9 +17,5 @@ inline void ConvertDecoded(const std::optional<PackedDib>& dib) {
 
 // The JPEG glue shows its failures; fuzzing wants them silent.
 inline void SilenceMessages() {
-    static const bool done = [] {
-        SetMessageDisplay([](const std::string&, const std::string&) {});
-        return true;
-    }();
-    (void)done;
+    static const ScopedMessageDisplay silent([](const std::string&, const std::string&) {});
 }

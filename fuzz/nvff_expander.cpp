@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "medialib/streams/nvff_format.h"
 #include "medialib/streams/nvff_lzw_compressor.h"
 #include "medialib/streams/nvff_memory.h"
@@ -13,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
     // Up to 64 KB of output keeps each run short; the expander itself accepts any length.
-    const std::uint32_t original = nvff::ReadLe32(data) % (1u << 16);
+    const std::uint32_t original = ReadLe32(data) % (1u << 16);
     (void)LzwExpandBytes(data + 4, size - 4, original);
 
     // One compressor serves every run (Finish starts a new stream), sparing the dictionary's

@@ -23,11 +23,7 @@ bool SameTokens(const CCursorArray<CToken>& a, const CCursorArray<CToken>& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        SetMessageDisplay([](const std::string&, const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
+    static const ScopedMessageDisplay quiet([](const std::string&, const std::string&) {});
 
     CVistrelDoc doc;
     RecordingErrorReport report;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <system_error>
 
+#include "base/atomic_write.h"
+#include "base/little_endian.h"
 #include "medialib/streams/nvff_file.h"
 #include "projects/internet_package_format.h"
 
@@ -66,6 +68,11 @@ bool WalkMediaFolder(const fs::path& folder, const std::string& prefix,
 // Compresses one member file into the package as the stream of the given mode.
 bool WriteMember(const fs::path& source, const fs::path& package, NvffMode mode,
                  std::string& error) {
+    std::error_code kind;
+    if (!fs::is_regular_file(source, kind)) {  // a pipe would hold the build forever
+        error = source.string() + (fs::exists(source, kind) ? ": not a regular file" : ": cannot be opened");
+        return false;
+    }
     FilePointer in(std::fopen(source.string().c_str(), "rb"), &std::fclose);
     if (!in) {
         error = source.string() + ": cannot be opened";
@@ -97,7 +104,9 @@ bool WriteMember(const fs::path& source, const fs::path& package, NvffMode mode,
 }
 
 void PutLe32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    std::uint8_t word[4];
+    WriteLe32(word, value);
+    out.insert(out.end(), word, word + 4);
 }
 
 bool WriteDirectory(const fs::path& package, const std::vector<std::string>& members,
@@ -153,25 +162,22 @@ bool InternetPackageBuilder::Write(const fs::path& setupFolder, const fs::path& 
             return false;
         }
     }
-    fs::path partial = packagePath;
-    partial += ".part";
-    const auto discard = [&] {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
+    // The streams seek back to write their lengths, so they are written by the temporary's path.
+    AtomicFileWriter package;
+    if (!package.Open(packagePath)) {
+        error = packagePath.string() + ": cannot be written";
         return false;
-    };
+    }
+    const fs::path& partial = package.TemporaryPath();
     for (std::size_t i = 0; i < members_.size(); ++i) {
         const NvffMode mode = i == 0 ? NvffMode::Create : NvffMode::Append;
-        if (!WriteMember(MemberFile(setupFolder, members_[i]), partial, mode, error))
-            return discard();
+        if (!WriteMember(MemberFile(setupFolder, members_[i]), partial, mode, error)) return false;
         if (progress) progress(tvi::ProgressPercent(i, members_.size()));
     }
-    if (!WriteDirectory(partial, members_, error)) return discard();
-    std::error_code failure;
-    fs::rename(partial, packagePath, failure);
-    if (failure) {
-        error = packagePath.string() + ": cannot be written (" + failure.message() + ")";
-        return discard();
+    if (!WriteDirectory(partial, members_, error)) return false;
+    if (!package.Commit()) {
+        error = packagePath.string() + ": cannot be written";
+        return false;
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/file_read.h"
+#include "base/little_endian.h"
 #include "medialib/streams/nvff_byte_sink.h"
 #include "medialib/streams/nvff_format.h"
 #include "medialib/streams/nvff_kind.h"
@@ -46,11 +48,13 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
     error_.clear();
     members_.clear();
     file_.reset();
+    std::FILE* opened = nullptr;
+    const FileReadResult read = OpenRegularFile(path, opened);
+    if (read != FileReadResult::Ok) return Fail("cannot be read (" + std::string(FileReadMessage(read)) + ")");
+    file_.reset(opened);
     std::error_code failure;
     size_ = std::filesystem::file_size(path, failure);
     if (failure) return Fail("cannot be read (" + failure.message() + ")");
-    file_.reset(std::fopen(path.string().c_str(), "rb"));
-    if (!file_) return Fail("cannot be opened");
 
     // The smallest package: one stream header and one directory entry of a one-byte name.
     constexpr std::uint64_t kSmallest = nvff::kHeaderSize + 4 + 4 + 1 + 4;
@@ -66,7 +70,7 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
 
     std::uint8_t word[4];
     if (!ReadAt(size_ - 4, word, 4)) return Fail("cannot read the trailer");
-    directoryOffset_ = nvff::ReadLe32(word);
+    directoryOffset_ = ReadLe32(word);
     if (directoryOffset_ < nvff::kHeaderSize || directoryOffset_ > size_ - 8) {
         return Fail("the directory offset lies outside the file");
     }
@@ -76,7 +80,7 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
     std::uint64_t at = directoryOffset_;
     if (!ReadAt(at, word, 4)) return Fail("cannot read the directory");
     at += 4;
-    const std::uint32_t count = nvff::ReadLe32(word);
+    const std::uint32_t count = ReadLe32(word);
     if (count == 0 || count > tvi::kMaxMembers || count > (directoryEnd - at) / 5) {
         return Fail("the directory's member count " +
                     std::to_string(static_cast<std::int32_t>(count)) + " does not fit the file");
@@ -85,7 +89,7 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
     for (PackageMember& member : members_) {
         if (directoryEnd - at < 4 || !ReadAt(at, word, 4)) return Fail("the directory ends early");
         at += 4;
-        const std::uint32_t length = nvff::ReadLe32(word);
+        const std::uint32_t length = ReadLe32(word);
         if (length == 0 || length > tvi::kMaxNameLength || length > directoryEnd - at) {
             return Fail("a member name length of " +
                         std::to_string(static_cast<std::int32_t>(length)) +
@@ -107,8 +111,8 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
             return Fail("member " + std::to_string(i) + " passes the start of the directory");
         }
         PackageMember& member = members_[i];
-        member.originalLength = nvff::ReadLe32(lengths);
-        member.compressedLength = nvff::ReadLe32(lengths + 4);
+        member.originalLength = ReadLe32(lengths);
+        member.compressedLength = ReadLe32(lengths + 4);
         member.dataOffset = lengthWords + sizeof lengths;
         if (member.compressedLength > directoryOffset_ - member.dataOffset) {
             return Fail("member \"" + member.name + "\" passes the start of the directory");

@@ -1,9 +1,8 @@
 #include "projects/package_extraction.h"
 
-#include <cstdio>
-#include <memory>
 #include <system_error>
 
+#include "base/atomic_write.h"
 #include "projects/internet_package_reader.h"
 
 namespace fs = std::filesystem;
@@ -97,22 +96,20 @@ bool ExtractPackage(InternetPackageReader& reader, const fs::path& folder, std::
             return false;
         }
         const fs::path target = folder / paths[i];
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(
-            std::fopen(target.string().c_str(), "wb"), &std::fclose);
-        if (!out) {
+        // Through the atomic writer: a member appears whole or not at all, and an existing file
+        // (or a hard link to one outside) is replaced by rename, never written through.
+        AtomicFileWriter out;
+        if (!out.Open(target)) {
             error = target.string() + ": cannot be written";
             return false;
         }
         bool writeFailed = false;
         const bool expanded = reader.Expand(i, [&](const std::uint8_t* bytes, std::size_t count) {
-            writeFailed = std::fwrite(bytes, 1, count, out.get()) != count;
+            writeFailed = !out.Write(bytes, count);
             return !writeFailed;
         });
-        const bool closed = std::fclose(out.release()) == 0;
-        if (!expanded || !closed) {
-            error =
-                writeFailed || !closed ? target.string() + ": cannot be written" : reader.Error();
-            fs::remove(target, failure);
+        if (!expanded || writeFailed || !out.Commit()) {
+            error = writeFailed || expanded ? target.string() + ": cannot be written" : reader.Error();
             return false;
         }
     }

@@ -1,21 +1,11 @@
 #include "script/byte_source.h"
 
-#include <filesystem>
-#include <system_error>
-
-namespace {
-constexpr size_t kBlockSize = 1 << 16;
-}
-
-bool ByteSource::OpenFile(const std::string& path) {
+FileReadResult ByteSource::OpenFile(const std::string& path) {
     Close();
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) return false;
-    buffer_.resize(kBlockSize);
-    std::error_code error;
-    auto size = std::filesystem::file_size(path, error);
-    fileSize_ = error ? 0 : static_cast<size_t>(size);
-    return true;
+    const FileReadResult result = ReadWholeFile(path, buffer_, kMaxScriptFileBytes);
+    data_ = buffer_.data();
+    len_ = buffer_.size();
+    return result;
 }
 
 void ByteSource::OpenText(std::string_view text) {
@@ -25,19 +15,8 @@ void ByteSource::OpenText(std::string_view text) {
 }
 
 void ByteSource::Close() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    buffer_.clear();
+    buffer_.shrink_to_fit();
     data_ = nullptr;
     pos_ = len_ = 0;
-    fileSize_ = 0;
-}
-
-bool ByteSource::Refill() {
-    if (!file_) return false;
-    size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    if (got == 0) return false;
-    data_ = buffer_.data();
-    pos_ = 0;
-    len_ = got;
-    return true;
 }

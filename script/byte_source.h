@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Hands the scanner one byte per call from a file read in large blocks, or from text in memory.
+#include "base/file_read.h"
+
+// Script files larger than this are refused before they are read.
+inline constexpr std::uint64_t kMaxScriptFileBytes = std::uint64_t{256} << 20;
+
+// Hands the scanner one byte per call from a script file read whole, or from text in memory.
 class ByteSource {
 public:
     ByteSource() = default;
@@ -14,28 +19,25 @@ public:
     ByteSource& operator=(const ByteSource&) = delete;
     ~ByteSource() { Close(); }
 
-    // False when the file does not exist or cannot be opened for reading.
-    bool OpenFile(const std::string& path);
+    // Reads the whole regular file; anything else (missing, a pipe or folder, too large) is
+    // refused with the reason.
+    FileReadResult OpenFile(const std::string& path);
     // REQUIRES: text outlives the reading.
     void OpenText(std::string_view text);
     void Close();
-    // Size of the open file in bytes; 0 for text or when unknown.
-    size_t FileSize() const { return fileSize_; }
+    // Size of the open file in bytes; 0 for text.
+    size_t FileSize() const { return buffer_.size(); }
 
-    // False at end of input; a read failure counts as the end.
+    // False at end of input.
     bool Get(unsigned char& byte) {
-        if (pos_ == len_ && !Refill()) return false;
+        if (pos_ == len_) return false;
         byte = data_[pos_++];
         return true;
     }
 
 private:
-    bool Refill();
-
-    std::FILE* file_ = nullptr;
-    std::vector<unsigned char> buffer_;
+    std::vector<std::uint8_t> buffer_;
     const unsigned char* data_ = nullptr;
     size_t pos_ = 0;
     size_t len_ = 0;
-    size_t fileSize_ = 0;
 };

@@ -2,9 +2,10 @@
 #include "script/compiled_data.h"
 
 #include <cstdio>
-#include <fstream>
 
-#include "script/atomic_file.h"
+#include "base/atomic_write.h"
+#include "base/file_read.h"
+#include "base/little_endian.h"
 #include "script/owner_text.h"
 #include "script/script_reader.h"
 #include "script/token_kind.h"
@@ -17,10 +18,9 @@ std::string& OwnerText() {
 namespace {
 
 void PutInt(std::string& out, int32_t value) {
-    uint32_t v = static_cast<uint32_t>(value);
-    char bytes[4] = {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
-                     static_cast<char>((v >> 16) & 0xff), static_cast<char>((v >> 24) & 0xff)};
-    out.append(bytes, 4);
+    std::uint8_t bytes[4];
+    WriteLe32(bytes, static_cast<uint32_t>(value));
+    out.append(reinterpret_cast<const char*>(bytes), 4);
 }
 
 // The check word: the bytes up to the first zero, each a signed 8-bit value, summed in 32 bits.
@@ -39,9 +39,7 @@ public:
     explicit RecordReader(std::string_view data) : data_(data) {}
     bool Int(int32_t& value) {
         if (data_.size() - pos_ < 4) return false;
-        const auto* p = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
-        value = static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
-                                     uint32_t{p[3]} << 24);
+        value = static_cast<int32_t>(ReadLe32(reinterpret_cast<const std::uint8_t*>(data_.data() + pos_)));
         pos_ += 4;
         return true;
     }
@@ -58,18 +56,6 @@ private:
     size_t pos_ = 0;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<size_t>(size));
-    in.read(out.data(), size);
-    return static_cast<std::streamoff>(in.gcount()) == size;
-}
-
 }  // namespace
 
 bool StartsWithCompiledDataMagic(std::string_view bytes) {
@@ -82,7 +68,8 @@ bool CScriptReader::OpenScriptOrCompiledData(const std::string& path) {
     ResetScanner();
     // One read serves both the sniff and the load.
     std::string data;
-    if (!ReadWholeFile(path, data)) return false;
+    openResult_ = ReadWholeFile(path, data, kMaxScriptFileBytes);
+    if (openResult_ != FileReadResult::Ok) return false;
     if (!StartsWithCompiledDataMagic(data)) {
         OpenScriptText(data);
         fileName_ = path;
@@ -96,7 +83,8 @@ bool CScriptReader::OpenScriptOrCompiledData(const std::string& path) {
 bool CScriptReader::ReadCompiledData(const std::string& path) {
     ResetScanner();
     std::string data;
-    if (!ReadWholeFile(path, data)) return false;
+    openResult_ = ReadWholeFile(path, data, kMaxScriptFileBytes);
+    if (openResult_ != FileReadResult::Ok) return false;
     fileName_ = path;
     return ReadCompiledBytes(data);
 }

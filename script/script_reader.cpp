@@ -9,13 +9,15 @@ CScriptReader::CScriptReader() { KeywordTable::Instance(); }
 CScriptReader::~CScriptReader() = default;
 
 bool CScriptReader::OpenScript(const std::string& path, bool compiledData) {
+    openResult_ = FileReadResult::Ok;
     if (compiledData) {
         bool ok = ReadCompiledData(path);
         compiledData_ = true;
         return ok;
     }
     ResetScanner();
-    if (!source_.OpenFile(path)) return false;
+    openResult_ = source_.OpenFile(path);
+    if (openResult_ != FileReadResult::Ok) return false;
     fileName_ = path;
     // Scripts average well over four bytes a token; reserving only costs address space.
     tokens_.Reserve(source_.FileSize() / 4);

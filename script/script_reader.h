@@ -31,12 +31,16 @@ public:
 
     // Replaces the token list with the tokens of the file: scanned from script text, or read from
     // TVData.bin when compiledData is set. False when the file cannot be opened, and for a
-    // compiled file that is not well formed.
+    // compiled file that is not well formed. Only a regular file is read: a pipe or folder is
+    // refused at once, and OpenResult then says why.
     bool OpenScript(const std::string& path, bool compiledData);
     // Reads the file once and takes it as TVData.bin when it starts with the magic number
     // (IsCompiledData then answers true), as script text otherwise. False when the file cannot be
     // read, and for compiled data that is not well formed.
     bool OpenScriptOrCompiledData(const std::string& path);
+    // Why the last OpenScript could not read its file; Ok when the file was read (a compiled file
+    // may still have been refused as not well formed).
+    FileReadResult OpenResult() const { return openResult_; }
     // Scans text held in memory as if it were the script file.
     void OpenScriptText(std::string_view text);
     // Reads TVData.bin bytes held in memory; false when they are not well formed.
@@ -124,6 +128,7 @@ private:
     std::vector<int32_t> lineEnds_;
     bool commandSection_ = false;
     bool compiledData_ = false;
+    FileReadResult openResult_ = FileReadResult::Ok;
 
     CCursorArray<CToken> tokens_;
     CToken* current_ = nullptr;

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "script/atomic_file.h"
+#include "base/atomic_write.h"
 #include "script/keyword_table.h"
 #include "script/script_reader.h"
 #include "script/token_kind.h"

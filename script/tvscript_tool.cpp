@@ -1,5 +1,8 @@
 #include "script/tvscript_tool.h"
 
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include "script/owner_text.h"
 #include "script/script_reader.h"
 
@@ -19,8 +22,11 @@ int Load(CScriptReader& reader, RecordingErrorReport& report, const std::string&
          std::ostream& err) {
     reader.SetErrorReport(&report);
     if (!reader.OpenScriptOrCompiledData(path)) {
-        err << "tvscript: " << (reader.IsCompiledData() ? "not a valid compiled data file: " : "cannot read ")
-            << path << "\n";
+        if (reader.OpenResult() != FileReadResult::Ok) {
+            err << "tvscript: cannot read " << path << ": " << FileReadMessage(reader.OpenResult()) << "\n";
+        } else {
+            err << "tvscript: not a valid compiled data file: " << path << "\n";
+        }
         return kExitUsage;
     }
     if (report.HasError()) {

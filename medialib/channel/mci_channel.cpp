@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <charconv>
+#include <utility>
 
 #include "platform/mci/mci_command.h"
 #include "platform/mci/mci_errors.h"
@@ -178,9 +179,10 @@ void LastMediaError(int& number, std::string& text) {
     text = LastError().text;
 }
 
-void SetMediaErrorStrings(std::string (*lookup)(int number)) {
-    ErrorStrings() = lookup;
-}
+ScopedMediaErrorStrings::ScopedMediaErrorStrings(std::string (*lookup)(int number))
+    : previous_(std::exchange(ErrorStrings(), lookup)) {}
+
+ScopedMediaErrorStrings::~ScopedMediaErrorStrings() { ErrorStrings() = previous_; }
 
 void ShowMediaError(int number) {
     std::string text;

@@ -76,12 +76,22 @@ void LastMediaError(int& number, std::string& text);
 
 // The error display: "(%d): %s" under the title "Error" through ShowMessage. Given -1, the last
 // media error's number is shown with the media layer's text for it; given any other number, the
-// program's own text for that number (see SetMediaErrorStrings).
+// program's own text for that number (see ScopedMediaErrorStrings).
 void ShowMediaError(int number);
 
-// The program's texts for ShowMediaError's own numbers (its string resources). Without them the
-// media layer's table is used.
-void SetMediaErrorStrings(std::string (*lookup)(int number));
+// Gives ShowMediaError the program's texts for its own numbers (its string resources) while it
+// lives, and puts back the previous ones; without any, the media layer's table is used.
+// REQUIRES: scopes end in the reverse order of their start.
+class ScopedMediaErrorStrings {
+public:
+    explicit ScopedMediaErrorStrings(std::string (*lookup)(int number));
+    ~ScopedMediaErrorStrings();
+    ScopedMediaErrorStrings(const ScopedMediaErrorStrings&) = delete;
+    ScopedMediaErrorStrings& operator=(const ScopedMediaErrorStrings&) = delete;
+
+private:
+    std::string (*previous_)(int number);
+};
 
 // The wave-file functions: PlayWaveAsync plays file and returns at once, without a fallback
 // sound; PlayWave passes the kSnd flags through (0 plays synchronously).

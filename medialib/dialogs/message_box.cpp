@@ -86,15 +86,13 @@ void CMessageBox::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-MessageDisplay InstallMessageBox() {
-    auto previous = std::make_shared<MessageDisplay>();
-    *previous = SetMessageDisplay([previous](const std::string& title, const std::string& text) {
+MessageDisplay MessageBoxDisplay() {
+    return [](const std::string& title, const std::string& text) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            if (*previous) (*previous)(title, text);
+            WriteMessageToStandardError(title, text);
             return;
         }
         CMessageBox box(title, text, QApplication::activeWindow());
         box.exec();
-    });
-    return *previous;
+    };
 }

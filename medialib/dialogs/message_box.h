@@ -48,8 +48,8 @@ private:
     std::unique_ptr<gdi::Surface> m_surface;
 };
 
-// Makes CMessageBox the program's message display (ShowMessage): each message opens the box
-// modally and returns when OK or Escape closes it. Without an application object the previous
-// display is used. Returns the display it replaces, for tests and headless modes to put back.
-// REQUIRES: called on the user-interface thread.
-MessageDisplay InstallMessageBox();
+// The message display of CMessageBox, for a program to install at start-up (ScopedMessageDisplay):
+// each message opens the box modally and returns when OK or Escape closes it. Without an
+// application object the message goes to standard error.
+// REQUIRES: messages are shown on the user-interface thread.
+MessageDisplay MessageBoxDisplay();

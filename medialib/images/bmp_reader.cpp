@@ -1,19 +1,15 @@
 #include "medialib/images/bmp_reader.h"
 
+#include "base/file_read.h"
+#include "base/little_endian.h"
 #include "medialib/images/last_error.h"
 #include "medialib/images/path_util.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
-std::uint32_t Read32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
-}
-
-bool HasSignature(const std::uint8_t* header) { return (header[0] | (header[1] << 8)) == kBitmapSignature; }
+bool HasSignature(const std::uint8_t* header) { return ReadLe16(header) == kBitmapSignature; }
 
 // Checks the block and closes a gap that the file header's pixel offset puts before the rows.
 std::optional<PackedDib> FinishBlock(PackedDib block, std::uint32_t pixelOffset) {
@@ -48,37 +44,24 @@ std::optional<PackedDib> ReadDibFromBytes(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     }
     if (block->Size() > 0) std::memcpy(block->Data(), bytes.data() + kBitmapFileHeaderSize, block->Size());
-    return FinishBlock(std::move(*block), Read32(bytes.data() + 10));
+    return FinishBlock(std::move(*block), ReadLe32(bytes.data() + 10));
 }
 
 std::optional<PackedDib> ReadDibFile(const std::string& path) {
-    std::ifstream file(std::filesystem::path(NativePath(path)), std::ios::binary);
-    if (!file) {
-        SetLastMediaError(media_error::kReadFailure);
-        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    switch (ReadWholeFile(NativePath(path), bytes, kBitmapFileHeaderSize + kMaxDibBytes)) {
+        case FileReadResult::Ok: break;
+        case FileReadResult::TooLarge: SetLastMediaError(media_error::kOutOfMemory); return std::nullopt;
+        default: SetLastMediaError(media_error::kReadFailure); return std::nullopt;
     }
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (size < 0 || !file) {
-        SetLastMediaError(media_error::kReadFailure);
-        return std::nullopt;
-    }
-    std::uint8_t header[kBitmapFileHeaderSize];
-    if (static_cast<std::uint64_t>(size) < kBitmapFileHeaderSize ||
-        !file.read(reinterpret_cast<char*>(header), kBitmapFileHeaderSize) || !HasSignature(header)) {
+    if (bytes.size() < kBitmapFileHeaderSize || !HasSignature(bytes.data())) {
         SetLastMediaError(media_error::kNotABitmap);
         return std::nullopt;
     }
-    auto block = PackedDib::Allocate(static_cast<std::size_t>(static_cast<std::uint64_t>(size) - kBitmapFileHeaderSize));
-    if (!block) {
-        SetLastMediaError(media_error::kOutOfMemory);
-        return std::nullopt;
-    }
-    if (block->Size() > 0 &&
-        !file.read(reinterpret_cast<char*>(block->Data()), static_cast<std::streamsize>(block->Size()))) {
-        SetLastMediaError(media_error::kReadFailure);
-        return std::nullopt;
-    }
-    return FinishBlock(std::move(*block), Read32(header + 10));
+    // The block is the file without its header: moved, not copied, so a large file is held once.
+    const std::uint32_t pixelOffset = ReadLe32(bytes.data() + 10);
+    bytes.erase(bytes.begin(), bytes.begin() + kBitmapFileHeaderSize);
+    PackedDib block;
+    block.Bytes() = std::move(bytes);
+    return FinishBlock(std::move(block), pixelOffset);
 }

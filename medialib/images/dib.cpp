@@ -1,20 +1,10 @@
 #include "medialib/images/dib.h"
 
+#include "base/little_endian.h"
+
 #include <new>
 
 namespace {
-
-std::uint32_t Read32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
-}
-std::uint16_t Read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-void Write32(std::uint8_t* p, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-void Write16(std::uint8_t* p, std::uint16_t v) {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-}
 
 // Offset of the pixel rows, or nothing when the header cannot even be read.
 std::optional<std::uint64_t> BitsOffset(const PackedDib& dib) {
@@ -44,33 +34,33 @@ BITMAPINFOHEADER PackedDib::Header() const {
         return h;
     }
     const std::uint8_t* p = bytes_.data();
-    h.biSize = Read32(p);
-    h.biWidth = static_cast<std::int32_t>(Read32(p + 4));
-    h.biHeight = static_cast<std::int32_t>(Read32(p + 8));
-    h.biPlanes = Read16(p + 12);
-    h.biBitCount = Read16(p + 14);
-    h.biCompression = Read32(p + 16);
-    h.biSizeImage = Read32(p + 20);
-    h.biXPelsPerMeter = static_cast<std::int32_t>(Read32(p + 24));
-    h.biYPelsPerMeter = static_cast<std::int32_t>(Read32(p + 28));
-    h.biClrUsed = Read32(p + 32);
-    h.biClrImportant = Read32(p + 36);
+    h.biSize = ReadLe32(p);
+    h.biWidth = static_cast<std::int32_t>(ReadLe32(p + 4));
+    h.biHeight = static_cast<std::int32_t>(ReadLe32(p + 8));
+    h.biPlanes = ReadLe16(p + 12);
+    h.biBitCount = ReadLe16(p + 14);
+    h.biCompression = ReadLe32(p + 16);
+    h.biSizeImage = ReadLe32(p + 20);
+    h.biXPelsPerMeter = static_cast<std::int32_t>(ReadLe32(p + 24));
+    h.biYPelsPerMeter = static_cast<std::int32_t>(ReadLe32(p + 28));
+    h.biClrUsed = ReadLe32(p + 32);
+    h.biClrImportant = ReadLe32(p + 36);
     return h;
 }
 
 void PackedDib::SetHeader(const BITMAPINFOHEADER& h) {
     std::uint8_t* p = bytes_.data();
-    Write32(p, h.biSize);
-    Write32(p + 4, static_cast<std::uint32_t>(h.biWidth));
-    Write32(p + 8, static_cast<std::uint32_t>(h.biHeight));
-    Write16(p + 12, h.biPlanes);
-    Write16(p + 14, h.biBitCount);
-    Write32(p + 16, h.biCompression);
-    Write32(p + 20, h.biSizeImage);
-    Write32(p + 24, static_cast<std::uint32_t>(h.biXPelsPerMeter));
-    Write32(p + 28, static_cast<std::uint32_t>(h.biYPelsPerMeter));
-    Write32(p + 32, h.biClrUsed);
-    Write32(p + 36, h.biClrImportant);
+    WriteLe32(p, h.biSize);
+    WriteLe32(p + 4, static_cast<std::uint32_t>(h.biWidth));
+    WriteLe32(p + 8, static_cast<std::uint32_t>(h.biHeight));
+    WriteLe16(p + 12, h.biPlanes);
+    WriteLe16(p + 14, h.biBitCount);
+    WriteLe32(p + 16, h.biCompression);
+    WriteLe32(p + 20, h.biSizeImage);
+    WriteLe32(p + 24, static_cast<std::uint32_t>(h.biXPelsPerMeter));
+    WriteLe32(p + 28, static_cast<std::uint32_t>(h.biYPelsPerMeter));
+    WriteLe32(p + 32, h.biClrUsed);
+    WriteLe32(p + 36, h.biClrImportant);
 }
 
 RGBQUAD PackedDib::Colour(std::size_t i) const {

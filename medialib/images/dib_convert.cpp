@@ -1,5 +1,6 @@
 #include "medialib/images/dib_convert.h"
 
+#include "base/little_endian.h"
 #include "medialib/images/dib_rle.h"
 #include "medialib/images/last_error.h"
 #include "platform/gdi/device_context.h"
@@ -33,10 +34,6 @@ Channel MakeChannel(std::uint32_t mask) {
     return c;
 }
 
-std::uint32_t Read32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
-}
-
 std::uint32_t Pixel(int r, int g, int b) {
     return 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) |
            static_cast<std::uint32_t>(b);
@@ -67,7 +64,7 @@ void DecodeRow(const DibLayout& layout, const std::uint8_t* row, const std::vect
         break;
     case 16:
         for (int x = 0; x < w; ++x) {
-            const std::uint32_t v = row[2 * x] | (row[2 * x + 1] << 8);
+            const std::uint32_t v = ReadLe16(row + 2 * x);
             out[x] = Pixel(static_cast<int>(channels[0].Extract(v)), static_cast<int>(channels[1].Extract(v)),
                            static_cast<int>(channels[2].Extract(v)));
         }
@@ -77,7 +74,7 @@ void DecodeRow(const DibLayout& layout, const std::uint8_t* row, const std::vect
         break;
     case 32:
         for (int x = 0; x < w; ++x) {
-            const std::uint32_t v = Read32(row + 4 * x);
+            const std::uint32_t v = ReadLe32(row + 4 * x);
             out[x] = Pixel(static_cast<int>(channels[0].Extract(v)), static_cast<int>(channels[1].Extract(v)),
                            static_cast<int>(channels[2].Extract(v)));
         }
@@ -128,7 +125,7 @@ HBITMAP DibToBitmap(const PackedDib& dib, const HPALETTE& palette) {
     Channel channels[3];
     if (layout->compression == BI_BITFIELDS) {
         const std::uint8_t* masks = dib.Data() + kBitmapInfoHeaderSize;
-        for (int c = 0; c < 3; ++c) channels[c] = MakeChannel(Read32(masks + 4 * c));
+        for (int c = 0; c < 3; ++c) channels[c] = MakeChannel(ReadLe32(masks + 4 * c));
     } else if (layout->bitCount == 16) {
         channels[0] = MakeChannel(0x7C00);
         channels[1] = MakeChannel(0x03E0);

@@ -1,6 +1,9 @@
 #include "medialib/images/gif_reader.h"
 
+#include "base/file_read.h"
+#include "base/little_endian.h"
 #include "medialib/images/image_limits.h"
+#include "medialib/images/path_util.h"
 
 #include <array>
 #include <cstring>
@@ -24,7 +27,7 @@ public:
     }
     bool Word(std::uint16_t& w) {
         if (pos_ + 2 > data_.size()) return false;
-        w = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+        w = ReadLe16(data_.data() + pos_);
         pos_ += 2;
         return true;
     }
@@ -301,9 +304,10 @@ int DecodeGif(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
 int ReadGifFile(const std::string& path, std::optional<PackedDib>& dib) {
     dib.reset();
     std::vector<std::uint8_t> bytes;
-    switch (ReadWholeFile(path, bytes)) {
+    switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
         case FileReadResult::Ok: break;
         case FileReadResult::CannotOpen: return gif::kCannotOpen;
+        case FileReadResult::NotRegularFile: return gif::kCannotOpen;
         case FileReadResult::ReadFailure: return gif::kBadData;
         case FileReadResult::TooLarge: return gif::kOutOfMemory;
     }

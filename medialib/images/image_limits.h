@@ -1,12 +1,8 @@
 #pragma once
 
-// Limits every image reader applies to untrusted input before it allocates anything, and the
-// whole-file read that the file readers share.
+// Limits every image reader applies to untrusted input before it allocates anything.
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
 
 constexpr std::uint64_t kMaxImageSide = 16384;
 constexpr std::uint64_t kMaxImagePixels = std::uint64_t{256} << 20;
@@ -19,8 +15,3 @@ constexpr bool ImageSizeAllowed(std::uint64_t width, std::uint64_t height) {
     return width >= 1 && height >= 1 && width <= kMaxImageSide && height <= kMaxImageSide &&
            width * height <= kMaxImagePixels;
 }
-
-enum class FileReadResult { Ok, CannotOpen, ReadFailure, TooLarge };
-
-// Reads the whole file (the path takes '\' or '/' separators).
-FileReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);

@@ -1,17 +1,23 @@
 #include "medialib/images/image_tool.h"
 
+#include "base/file_read.h"
 #include "medialib/images/bmp_reader.h"
 #include "medialib/images/builtin_resources.h"
 #include "medialib/images/cbmp.h"
+#include "medialib/images/dib_file.h"
 #include "medialib/images/gif_reader.h"
 #include "medialib/images/image_file.h"
 #include "medialib/images/image_limits.h"
 #include "medialib/images/jpeg_reader.h"
 #include "medialib/images/last_error.h"
+#include "medialib/images/path_util.h"
 #include "medialib/images/pcx_format.h"
 #include "medialib/images/pcx_reader.h"
 #include "medialib/images/tga_reader.h"
 #include "medialib/images/tiff_reader.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -63,6 +69,13 @@ std::string DibReason() {
     }
 }
 
+bool IsNotRegularFile(const std::string& name) {
+    std::error_code error;
+    const auto type = std::filesystem::status(NativePath(name), error).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none &&
+           type != std::filesystem::file_type::regular;
+}
+
 std::optional<ImageInfo> Describe(const std::optional<PackedDib>& dib) {
     if (!dib) return std::nullopt;
     const auto layout = CheckDib(*dib);
@@ -76,6 +89,11 @@ std::optional<ImageInfo> ProbeImage(const std::string& name, std::string& error)
     const std::string extension = ImageExtension(name);
     std::optional<PackedDib> dib;
     error.clear();
+    // The readers refuse a pipe or folder themselves; this only words the reason.
+    if (extension != "P" && extension != "B4" && extension != "B8" && IsNotRegularFile(name)) {
+        error = std::string(FileReadMessage(FileReadResult::NotRegularFile));
+        return std::nullopt;
+    }
     if (extension == "BMP" || extension == "DIB") {
         SetLastMediaError(0);
         dib = ReadDibFile(name);
@@ -89,11 +107,11 @@ std::optional<ImageInfo> ProbeImage(const std::string& name, std::string& error)
                 code = DecodePcx(bytes, dib);
             }
         } else {
-            const FileReadResult read = ReadWholeFile(name, bytes);
+            const FileReadResult read = ReadWholeFile(NativePath(name), bytes, kMaxImageFileBytes);
             code = read == FileReadResult::Ok          ? DecodePcx(bytes, dib)
-                   : read == FileReadResult::CannotOpen ? pcx::kCannotOpen
                    : read == FileReadResult::TooLarge   ? pcx::kOutOfMemory
-                                                        : pcx::kReadFailure;
+                   : read == FileReadResult::ReadFailure ? pcx::kReadFailure
+                                                        : pcx::kCannotOpen;
         }
         if (!dib) error = PcxReason(code);
     } else if (extension == "B4" || extension == "B8") {

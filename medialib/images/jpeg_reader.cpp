@@ -1,6 +1,8 @@
 #include "medialib/images/jpeg_reader.h"
 
+#include "base/file_read.h"
 #include "medialib/images/image_limits.h"
+#include "medialib/images/path_util.h"
 #include "platform/message/message_display.h"
 
 #include <csetjmp>
@@ -135,7 +137,7 @@ std::optional<PackedDib> DecodeJpeg(std::span<const std::uint8_t> data) {
 
 std::optional<PackedDib> ReadJpegFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    const FileReadResult read = ReadWholeFile(path, bytes);
+    const FileReadResult read = ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes);
     if (read == FileReadResult::TooLarge) {
         ShowMessage(kTitle, "JPG out of memory");
         return std::nullopt;

@@ -1,16 +1,8 @@
 #include "medialib/images/pcx_format.h"
 
+#include "base/little_endian.h"
+
 namespace pcx {
-
-namespace {
-
-std::uint16_t Get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-void Put16(std::uint8_t* p, std::uint16_t v) {
-    p[0] = static_cast<std::uint8_t>(v & 0xFF);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-}  // namespace
 
 Header ParseHeader(std::span<const std::uint8_t, kHeaderSize> bytes) {
     const std::uint8_t* p = bytes.data();
@@ -19,19 +11,19 @@ Header ParseHeader(std::span<const std::uint8_t, kHeaderSize> bytes) {
     h.version = p[1];
     h.encoding = p[2];
     h.bitsPerPixel = p[3];
-    h.xmin = Get16(p + 4);
-    h.ymin = Get16(p + 6);
-    h.xmax = Get16(p + 8);
-    h.ymax = Get16(p + 10);
-    h.hres = Get16(p + 12);
-    h.vres = Get16(p + 14);
+    h.xmin = ReadLe16(p + 4);
+    h.ymin = ReadLe16(p + 6);
+    h.xmax = ReadLe16(p + 8);
+    h.ymax = ReadLe16(p + 10);
+    h.hres = ReadLe16(p + 12);
+    h.vres = ReadLe16(p + 14);
     for (std::size_t i = 0; i < h.palette.size(); ++i) h.palette[i] = p[16 + i];
     h.reserved = p[64];
     h.planes = p[65];
-    h.bytesPerLine = Get16(p + 66);
-    h.paletteInfo = Get16(p + 68);
-    h.hscreen = Get16(p + 70);
-    h.vscreen = Get16(p + 72);
+    h.bytesPerLine = ReadLe16(p + 66);
+    h.paletteInfo = ReadLe16(p + 68);
+    h.hscreen = ReadLe16(p + 70);
+    h.vscreen = ReadLe16(p + 72);
     for (std::size_t i = 0; i < h.filler.size(); ++i) h.filler[i] = p[74 + i];
     return h;
 }
@@ -43,19 +35,19 @@ std::array<std::uint8_t, kHeaderSize> SerializeHeader(const Header& h) {
     p[1] = h.version;
     p[2] = h.encoding;
     p[3] = h.bitsPerPixel;
-    Put16(p + 4, h.xmin);
-    Put16(p + 6, h.ymin);
-    Put16(p + 8, h.xmax);
-    Put16(p + 10, h.ymax);
-    Put16(p + 12, h.hres);
-    Put16(p + 14, h.vres);
+    WriteLe16(p + 4, h.xmin);
+    WriteLe16(p + 6, h.ymin);
+    WriteLe16(p + 8, h.xmax);
+    WriteLe16(p + 10, h.ymax);
+    WriteLe16(p + 12, h.hres);
+    WriteLe16(p + 14, h.vres);
     for (std::size_t i = 0; i < h.palette.size(); ++i) p[16 + i] = h.palette[i];
     p[64] = h.reserved;
     p[65] = h.planes;
-    Put16(p + 66, h.bytesPerLine);
-    Put16(p + 68, h.paletteInfo);
-    Put16(p + 70, h.hscreen);
-    Put16(p + 72, h.vscreen);
+    WriteLe16(p + 66, h.bytesPerLine);
+    WriteLe16(p + 68, h.paletteInfo);
+    WriteLe16(p + 70, h.hscreen);
+    WriteLe16(p + 72, h.vscreen);
     for (std::size_t i = 0; i < h.filler.size(); ++i) p[74 + i] = h.filler[i];
     return out;
 }

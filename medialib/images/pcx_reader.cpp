@@ -1,8 +1,10 @@
 #include "medialib/images/pcx_reader.h"
 
+#include "base/file_read.h"
 #include "medialib/images/builtin_resources.h"
 #include "medialib/images/dib_convert.h"
 #include "medialib/images/image_limits.h"
+#include "medialib/images/path_util.h"
 #include "medialib/images/pcx_format.h"
 
 #include <algorithm>
@@ -201,9 +203,10 @@ int LoadPcxFile(gdi::DC& dc, const std::string& path, gdi::HBITMAP& bitmap, gdi:
     bitmap = nullptr;
     palette = nullptr;
     std::vector<std::uint8_t> bytes;
-    switch (ReadWholeFile(path, bytes)) {
+    switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
         case FileReadResult::Ok: break;
         case FileReadResult::CannotOpen: return pcx::kCannotOpen;
+        case FileReadResult::NotRegularFile: return pcx::kCannotOpen;
         case FileReadResult::ReadFailure: return pcx::kReadFailure;
         case FileReadResult::TooLarge: return pcx::kOutOfMemory;
     }

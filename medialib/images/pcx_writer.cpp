@@ -1,5 +1,7 @@
 #include "medialib/images/pcx_writer.h"
 
+#include "base/atomic_write.h"
+#include "base/little_endian.h"
 #include "medialib/images/dib_convert.h"
 #include "medialib/images/path_util.h"
 #include "medialib/images/pcx_format.h"
@@ -7,10 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <new>
-#include <system_error>
 
 namespace {
 
@@ -33,7 +32,7 @@ void LayoutRow(const DibLayout& layout, const std::uint8_t* row, std::size_t bpl
             for (int x = 0; x < width; ++x) {
                 std::uint8_t r, g, b;
                 if (layout.bitCount == 16) {
-                    const int v = row[x * 2] | (row[x * 2 + 1] << 8);
+                    const int v = ReadLe16(row + x * 2);
                     b = static_cast<std::uint8_t>((v & 0x1F) << 3);
                     g = static_cast<std::uint8_t>(((v >> 5) & 0x1F) << 3);
                     r = static_cast<std::uint8_t>(((v >> 10) & 0x1F) << 3);
@@ -147,26 +146,9 @@ int SavePcxFile(const std::string& path, const PackedDib& dib, const gdi::HPALET
     std::vector<std::uint8_t> bytes;
     const int result = EncodePcx(dib, palette, bytes);
     if (result != pcx::kOk) return result;
-    const std::filesystem::path target(NativePath(path));
-    std::filesystem::path temporary = target;
-    temporary += ".tmp~";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return pcx::kCannotOpen;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return pcx::kWriteFailure;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return pcx::kWriteFailure;
-    }
+    AtomicFileWriter file;
+    if (!file.Open(NativePath(path))) return pcx::kCannotOpen;
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit()) return pcx::kWriteFailure;
     return pcx::kOk;
 }
 

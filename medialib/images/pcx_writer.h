@@ -17,8 +17,8 @@
 // at least 2^bits of them, otherwise the DIB's colour table. Returns a pcx:: code.
 int EncodePcx(const PackedDib& dib, const gdi::HPALETTE& palette, std::vector<std::uint8_t>& file);
 
-// Writes EncodePcx's bytes to path, beside it first and then renamed over it, so a failure leaves
-// any earlier file intact. Returns a pcx:: code: kCannotOpen when the file cannot be created,
+// Writes EncodePcx's bytes to path through the atomic writer, so a failure leaves any earlier
+// file intact. Returns a pcx:: code: kCannotOpen when the file cannot be created,
 // kWriteFailure when it cannot be written.
 int SavePcxFile(const std::string& path, const PackedDib& dib, const gdi::HPALETTE& palette);
 

@@ -1,6 +1,9 @@
 #include "medialib/images/tga_reader.h"
 
+#include "base/file_read.h"
+#include "base/little_endian.h"
 #include "medialib/images/image_limits.h"
+#include "medialib/images/path_util.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,10 +23,8 @@ struct TgaHeader {
     std::uint8_t descriptor;
 };
 
-std::uint16_t Get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
 TgaHeader ParseHeader(const std::uint8_t* p) {
-    return {p[0], p[1], p[2], Get16(p + 3), Get16(p + 5), p[7], Get16(p + 12), Get16(p + 14), p[16], p[17]};
+    return {p[0], p[1], p[2], ReadLe16(p + 3), ReadLe16(p + 5), p[7], ReadLe16(p + 12), ReadLe16(p + 14), p[16], p[17]};
 }
 
 bool HeaderSupported(const TgaHeader& h) {
@@ -45,7 +46,7 @@ inline void PutPixel(std::uint8_t* out, const std::uint8_t* in, int pixelBytes, 
     switch (pixelBytes) {
         case 1: out[0] = in[0]; break;
         case 2: {
-            const RGBQUAD q = From555(in[0] | (in[1] << 8));
+            const RGBQUAD q = From555(ReadLe16(in));
             out[0] = q.rgbBlue;
             out[1] = q.rgbGreen;
             out[2] = q.rgbRed;
@@ -106,7 +107,7 @@ int DecodeTga(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
             if (index >= 256) break;
             const std::uint8_t* e = data.data() + mapStart + i * mapEntryBytes;
             if (h.mapEntryBits == 15 || h.mapEntryBits == 16) {
-                block->SetColour(index, From555(e[0] | (e[1] << 8)));
+                block->SetColour(index, From555(ReadLe16(e)));
             } else if (mapEntryBytes >= 3) {
                 block->SetColour(index, {e[0], e[1], e[2], 0});
             }
@@ -177,9 +178,10 @@ int DecodeTga(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
 int ReadTgaFile(const std::string& path, std::optional<PackedDib>& dib) {
     dib.reset();
     std::vector<std::uint8_t> bytes;
-    switch (ReadWholeFile(path, bytes)) {
+    switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
         case FileReadResult::Ok: break;
         case FileReadResult::CannotOpen: return tga::kCannotOpen;
+        case FileReadResult::NotRegularFile: return tga::kCannotOpen;
         case FileReadResult::ReadFailure: return tga::kReadFailure;
         case FileReadResult::TooLarge: return tga::kOutOfMemory;
     }

@@ -1,6 +1,8 @@
 #include "medialib/images/tiff_reader.h"
 
+#include "base/file_read.h"
 #include "medialib/images/image_limits.h"
+#include "medialib/images/path_util.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -313,9 +315,10 @@ int DecodeTiff(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib
 int ReadTiffFile(const std::string& path, std::optional<PackedDib>& dib) {
     dib.reset();
     std::vector<std::uint8_t> bytes;
-    switch (ReadWholeFile(path, bytes)) {
+    switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
         case FileReadResult::Ok: break;
         case FileReadResult::CannotOpen: return tiffcode::kCannotOpen;
+        case FileReadResult::NotRegularFile: return tiffcode::kCannotOpen;
         case FileReadResult::ReadFailure: return tiffcode::kReadFailure;
         case FileReadResult::TooLarge: return tiffcode::kOutOfMemory;
     }

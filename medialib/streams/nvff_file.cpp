@@ -6,6 +6,7 @@
 #include <new>
 #include <system_error>
 
+#include "base/little_endian.h"
 #include "medialib/streams/nvff_kind.h"
 #include "medialib/streams/nvff_lzw_compressor.h"
 #include "medialib/streams/nvff_lzw_expander.h"

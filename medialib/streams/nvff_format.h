@@ -41,18 +41,6 @@ inline constexpr int kCharShift = 7;
 // The longest string one code can stand for: entry k holds at most k - 257 bytes.
 inline constexpr std::uint32_t kLongestString = kCodeLimit - 1 - (kFirstFreeCode - 2);
 
-inline constexpr std::uint32_t ReadLe32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-           std::uint32_t{p[3]} << 24;
-}
-
-inline constexpr void WriteLe32(std::uint8_t* p, std::uint32_t value) {
-    p[0] = static_cast<std::uint8_t>(value);
-    p[1] = static_cast<std::uint8_t>(value >> 8);
-    p[2] = static_cast<std::uint8_t>(value >> 16);
-    p[3] = static_cast<std::uint8_t>(value >> 24);
-}
-
 // The most bytes that compressedLength code bytes can expand to. Every data code is at least
 // kMinWidth bits wide, so a stated original length above this cannot be honest.
 inline constexpr std::uint64_t MaxOriginalLength(std::uint64_t compressedLength) {

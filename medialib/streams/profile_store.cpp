@@ -1,11 +1,9 @@
 #include "medialib/streams/profile_store.h"
 
 #include <charconv>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <system_error>
+
+#include "base/atomic_write.h"
+#include "base/file_read.h"
 
 namespace {
 
@@ -51,20 +49,14 @@ bool ProfileStore::Open(const std::filesystem::path& path, bool writable) {
     dirty_ = false;
     sections_.clear();
     error_.clear();
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(path, failure);
-    if (failure) {
-        error_ = path.string() + ": cannot be read (" + failure.message() + ")";
-        return false;
-    }
-    if (size > kMaxFileSize) {
+    std::string text;
+    const FileReadResult read = ReadWholeFile(path, text, kMaxFileSize);
+    if (read == FileReadResult::TooLarge) {
         error_ = path.string() + ": too large for a settings file";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in && !in.eof()) {
-        error_ = path.string() + ": cannot be read";
+    if (read != FileReadResult::Ok) {
+        error_ = path.string() + ": cannot be read (" + std::string(FileReadMessage(read)) + ")";
         return false;
     }
     Parse(text);
@@ -187,19 +179,7 @@ bool ProfileStore::Save() {
         error_ = path_.string() + ": the settings were opened read-only";
         return false;
     }
-    std::filesystem::path temporary = path_;
-    temporary += ".tmp" + std::to_string(std::random_device{}() % 1000000);
-    const std::string text = ToText();
-    bool written = false;
-    if (std::FILE* file = std::fopen(temporary.string().c_str(), "wb")) {
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        written = std::fclose(file) == 0 && written;
-    }
-    std::error_code failure;
-    if (written) std::filesystem::rename(temporary, path_, failure);
-    if (!written || failure) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+    if (!WriteFileAtomically(path_, ToText())) {
         error_ = path_.string() + ": the settings cannot be written";
         return false;
     }

@@ -86,10 +86,17 @@ void Surface::Raise() {
 
 void Surface::SetRepaintHandler(std::function<void(const RECT&)> handler) { state_->repaint = std::move(handler); }
 
-void SetScreenSize(int width, int height) {
+ScopedScreenSize::ScopedScreenSize(int width, int height) {
     auto& screen = Screen();
     std::lock_guard lock(screen.mutex);
+    previous_ = screen.size;
     screen.size = (width > 0 && height > 0) ? SIZE{width, height} : SIZE{0, 0};
+}
+
+ScopedScreenSize::~ScopedScreenSize() {
+    auto& screen = Screen();
+    std::lock_guard lock(screen.mutex);
+    screen.size = previous_;
 }
 
 SIZE GetScreenSize() {
@@ -107,10 +114,17 @@ SIZE GetScreenSize() {
     return SIZE{1024, 768};
 }
 
-void SetScreenPaletteSize(int entries) {
+ScopedScreenPaletteSize::ScopedScreenPaletteSize(int entries) {
     auto& screen = Screen();
     std::lock_guard lock(screen.mutex);
+    previous_ = screen.paletteSize;
     screen.paletteSize = std::clamp(entries, 0, 65535);
+}
+
+ScopedScreenPaletteSize::~ScopedScreenPaletteSize() {
+    auto& screen = Screen();
+    std::lock_guard lock(screen.mutex);
+    screen.paletteSize = previous_;
 }
 
 int GetScreenPaletteSize() {

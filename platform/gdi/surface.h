@@ -53,15 +53,39 @@ private:
     std::shared_ptr<SurfaceState> state_;
 };
 
-// Sets the screen's size (HORZRES, VERTRES); 0 × 0 returns to the size of the primary screen of
-// the application, or 1024 × 768 without one.
-void SetScreenSize(int width, int height);
+// The screen's size (HORZRES, VERTRES): the size of the primary screen of the application, or
+// 1024 × 768 without one, unless a ScopedScreenSize stands in another.
 SIZE GetScreenSize();
+
+// Makes the screen width × height while it lives (0 × 0: the real size again) and puts back the
+// previous size. REQUIRES: scopes end in the reverse order of their start.
+class ScopedScreenSize {
+public:
+    ScopedScreenSize(int width, int height);
+    ~ScopedScreenSize();
+    ScopedScreenSize(const ScopedScreenSize&) = delete;
+    ScopedScreenSize& operator=(const ScopedScreenSize&) = delete;
+
+private:
+    SIZE previous_;
+};
 
 // The number of entries of the screen's hardware palette. 0 (the default) is a true-colour
 // screen: SIZEPALETTE is 0 and NUMCOLORS is -1, as on such displays.
-void SetScreenPaletteSize(int entries);
 int GetScreenPaletteSize();
+
+// Gives the screen a hardware palette of entries (0 to 65535) while it lives and puts back the
+// previous one. REQUIRES: scopes end in the reverse order of their start.
+class ScopedScreenPaletteSize {
+public:
+    explicit ScopedScreenPaletteSize(int entries);
+    ~ScopedScreenPaletteSize();
+    ScopedScreenPaletteSize(const ScopedScreenPaletteSize&) = delete;
+    ScopedScreenPaletteSize& operator=(const ScopedScreenPaletteSize&) = delete;
+
+private:
+    int previous_;
+};
 
 // A bitmap of the screen's size: black, with every visible surface drawn over it, the lowest
 // first. Null when the screen size cannot be allocated.

@@ -5,20 +5,20 @@
 
 namespace {
 
-void WriteToStandardError(const std::string& title, const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-}
-
 MessageDisplay& Current() {
-    static MessageDisplay display = WriteToStandardError;
+    static MessageDisplay display = WriteMessageToStandardError;
     return display;
 }
 
 }  // namespace
 
-MessageDisplay SetMessageDisplay(MessageDisplay display) {
-    if (!display) display = WriteToStandardError;
-    return std::exchange(Current(), std::move(display));
+void WriteMessageToStandardError(const std::string& title, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
+
+ScopedMessageDisplay::ScopedMessageDisplay(MessageDisplay display)
+    : previous_(std::exchange(Current(), display ? std::move(display) : WriteMessageToStandardError)) {}
+
+ScopedMessageDisplay::~ScopedMessageDisplay() { Current() = std::move(previous_); }
 
 void ShowMessage(const std::string& title, const std::string& text) { Current()(title, text); }

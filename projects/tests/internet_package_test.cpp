@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "base/little_endian.h"
+#include "base/tests/scratch_folder.h"
 #include "projects/internet_package_builder.h"
 #include "projects/internet_package_format.h"
 #include "projects/internet_package_reader.h"
@@ -40,7 +43,7 @@ TEST(InternetPackage, ProjectWithoutMediaHasTheDataFileOnly) {
     EXPECT_EQ(ReadFile(result.package),
               AssemblePackage({{"TVData.bin", ReadFile(folder.setup / "TVData.bin")}}));
     EXPECT_EQ(progress, std::vector<int>{100});
-    EXPECT_FALSE(fs::exists(folder.internet / "Demo.tvi.part"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.internet));
 }
 
 TEST(InternetPackage, NestedMediaComeFilesFirstInNameOrder) {
@@ -104,7 +107,14 @@ TEST(InternetPackage, UnreadableMemberFailsAndLeavesTheOldPackage) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("TVData.bin"), std::string::npos) << result.error;
     EXPECT_EQ(ReadFile(folder.internet / "Demo.tvi"), before);
-    EXPECT_FALSE(fs::exists(folder.internet / "Demo.tvi.part"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.internet));
+
+    // A pipe in the data file's place is refused, not waited on.
+    ASSERT_EQ(::mkfifo((folder.setup / "TVData.bin").c_str(), 0600), 0);
+    const auto piped = BuildInternetPackage(folder.setup, "Demo", folder.internet);
+    EXPECT_FALSE(piped.ok);
+    EXPECT_NE(piped.error.find("not a regular file"), std::string::npos) << piped.error;
+    EXPECT_EQ(ReadFile(folder.internet / "Demo.tvi"), before);
 
     // A member that is a folder cannot be read either.
     InternetPackageBuilder builder;
@@ -112,7 +122,7 @@ TEST(InternetPackage, UnreadableMemberFailsAndLeavesTheOldPackage) {
     std::string error;
     EXPECT_FALSE(builder.Write(folder.setup, folder.internet / "x.tvi", {}, error));
     EXPECT_FALSE(fs::exists(folder.internet / "x.tvi"));
-    EXPECT_FALSE(fs::exists(folder.internet / "x.tvi.part"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.internet));
 }
 
 TEST(InternetPackage, MissingOutputFolderIsAnError) {
@@ -125,16 +135,16 @@ TEST(InternetPackage, MissingOutputFolderIsAnError) {
 TEST(InternetPackageReader, RefusesDamagedPackages) {
     const Bytes good =
         AssemblePackage({{"TVData.bin", MixedBytes(2000, 1)}, {"Media\\a", RandomBytes(500, 2)}});
-    const std::uint32_t directory = nvff::ReadLe32(good.data() + good.size() - 4);
+    const std::uint32_t directory = ReadLe32(good.data() + good.size() - 4);
     const auto patched = [&](std::size_t at, std::uint32_t word) {
         Bytes b = good;
-        nvff::WriteLe32(b.data() + at, word);
+        WriteLe32(b.data() + at, word);
         return b;
     };
     Bytes longer = good;
     longer.insert(longer.end() - 4, 0);
     Bytes shortMember = AssemblePackage({{"TVData.bin", MixedBytes(2000, 1)}});
-    nvff::WriteLe32(shortMember.data() + 12, nvff::ReadLe32(shortMember.data() + 12) - 1);
+    WriteLe32(shortMember.data() + 12, ReadLe32(shortMember.data() + 12) - 1);
     Bytes huffman = good;
     std::copy_n("NVFFHUFF", 8, huffman.begin());
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <sstream>
 
+#include "base/tests/scratch_folder.h"
 #include "projects/internet_package_reader.h"
 #include "projects/package_extraction.h"
 #include "projects/tests/package_test_support.h"
@@ -78,6 +80,19 @@ TEST(PackageExtraction, RefusesAWayThroughALink) {
     fs::create_symlink(folder / "outside" / "target", folder / "dir" / "Media" / "a.bmp");
     EXPECT_FALSE(ExtractPackage(reader, folder / "dir", error));
     EXPECT_FALSE(fs::exists(folder / "outside" / "target"));
+
+    // A hard link to a file outside is replaced, not written through; a pipe is refused, not
+    // waited on; no member is left half written.
+    fs::remove(folder / "dir" / "Media" / "a.bmp");
+    WriteFile(folder / "outside" / "kept", std::string("kept"));
+    fs::create_hard_link(folder / "outside" / "kept", folder / "dir" / "Media" / "a.bmp");
+    EXPECT_TRUE(ExtractPackage(reader, folder / "dir", error)) << error;
+    EXPECT_EQ(ReadFile(folder / "outside" / "kept"), Bytes({'k', 'e', 'p', 't'}));
+    EXPECT_EQ(ReadFile(folder / "dir" / "Media" / "a.bmp"), Bytes({'a'}));
+    fs::remove(folder / "dir" / "Media" / "a.bmp");
+    ASSERT_EQ(::mkfifo((folder / "dir" / "Media" / "a.bmp").c_str(), 0600), 0);
+    EXPECT_FALSE(ExtractPackage(reader, folder / "dir", error));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder / "dir" / "Media"));
 }
 
 TEST(Tvpack, BuildListAndExtractRoundTrip) {
@@ -113,6 +128,9 @@ TEST(Tvpack, FailsWithAClearMessage) {
     WriteFile(folder / "junk.tvi", std::string(100, 'j'));
     WriteFile(folder / "escape.tvi",
               AssemblePackage({{"TVData.bin", {'t'}}, {"Media\\..\\..\\evil", {'e'}}}));
+    // A pipe or folder named like a package is refused at once, never waited on.
+    ASSERT_EQ(::mkfifo((folder / "pipe.tvi").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder.tvi");
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -122,6 +140,9 @@ TEST(Tvpack, FailsWithAClearMessage) {
         {{"list"}, "usage: tvpack"},
         {{"list", (folder / "missing.tvi").string()}, "cannot be read"},
         {{"list", (folder / "junk.tvi").string()}, "not an Internet package"},
+        {{"list", (folder / "pipe.tvi").string()}, "not a regular file"},
+        {{"extract", (folder / "pipe.tvi").string(), (folder / "x").string()}, "not a regular file"},
+        {{"list", (folder / "folder.tvi").string()}, "not a regular file"},
         {{"build", (folder / "nosetup").string(), (folder / "o.tvi").string()},
          "TVData.bin: cannot be opened"},
         {{"extract", (folder / "escape.tvi").string(), (folder / "x").string()}, "is refused"},

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <iostream>
+#include <optional>
 
 #include "medialib/dialogs/message_box.h"
 #include "platform/message/message_display.h"
@@ -25,7 +26,8 @@ int CVistrelApp::Run(int argc, char** argv) {
     // Without a display nobody could press OK, so headless runs keep writing messages to
     // standard error.
     const QString platform = QGuiApplication::platformName();
-    if (platform != "offscreen" && platform != "minimal") InstallMessageBox();
+    std::optional<ScopedMessageDisplay> messageBox;
+    if (platform != "offscreen" && platform != "minimal") messageBox.emplace(MessageBoxDisplay());
     const int code = InitInstance(arguments.path) ? QApplication::exec() : kExitScriptError;
     // Widgets must go before the application object does.
     doc_.SetWindowPlacer(nullptr);
@@ -54,7 +56,9 @@ void CVistrelApp::OnStartTimer() {
     const std::string path = doc_.StartPath();
     try {
         if (!doc_.OnOpenDocument(path)) {
-            ShowMessage("Vistrel", "The presentation cannot be read: " + path);
+            const FileReadResult read = doc_.Reader().OpenResult();
+            ShowMessage("Vistrel", "The presentation cannot be read: " + path +
+                                       (read != FileReadResult::Ok ? " (" + std::string(FileReadMessage(read)) + ")" : ""));
             QCoreApplication::exit(kExitScriptError);
             return;
         }

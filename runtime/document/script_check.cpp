@@ -6,12 +6,13 @@ ScriptCheck CheckScriptFile(const std::string& path) {
     CVistrelDoc doc;
     RecordingErrorReport report;
     doc.Reader().SetErrorReport(&report);
-    const bool opened = doc.Reader().OpenScriptOrCompiledData(path);
-    doc.compiledData_ = doc.Reader().IsCompiledData();
-    if (!opened) {
+    if (!doc.Reader().OpenScriptOrCompiledData(path)) {
+        const FileReadResult read = doc.Reader().OpenResult();
         return {ScriptCheck::Status::Unreadable,
-                doc.compiledData_ ? "not a valid compiled data file: " + path : "cannot read " + path};
+                read != FileReadResult::Ok ? "cannot read " + path + ": " + std::string(FileReadMessage(read))
+                                           : "not a valid compiled data file: " + path};
     }
+    doc.compiledData_ = doc.Reader().IsCompiledData();
     doc.ParseScript();
     if (report.HasError()) return {ScriptCheck::Status::ScriptError, report.errors.front().Text()};
     return {};

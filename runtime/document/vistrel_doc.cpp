@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "platform/message/message_display.h"
+#include "base/path_lookup.h"
 #include "runtime/document/runtime_strings.h"
 #include "runtime/document/script_error.h"
-#include "runtime/file_lookup.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/tests/scratch_folder.h"
 #include "script/compiled_data.h"
 #include "script/owner_text.h"
 #include "script/script_reader.h"
@@ -183,6 +184,7 @@ TEST_F(CompiledData, WriteFailureLeavesNoFile) {
     OwnerText() = "";
     EXPECT_FALSE(reader.WriteTokens(Path("TVData.bin"), true));
     EXPECT_FALSE(fs::exists(Path("TVData.bin")));
+    EXPECT_FALSE(base_test::HasSaveTemporary(dir_));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/tests/scratch_folder.h"
 #include "script/owner_text.h"
 #include "script/script_reader.h"
 #include "script/script_rewrite.h"
@@ -168,7 +169,7 @@ TEST_F(RewriteFile, WritesCrLfLinesOverTheScript) {
     ASSERT_TRUE(reader.OpenScript(path, false));
     ASSERT_TRUE(reader.RewriteScript());
     EXPECT_EQ(Read(path), "\r\n\r\n< APP >\r\n\r\n< LEARN >\r\n< / LEARN >");
-    EXPECT_FALSE(fs::exists(path + ".part~"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(dir_));
 }
 
 TEST_F(RewriteFile, AFailedWriteLeavesTheScriptAsItWas) {
@@ -176,9 +177,12 @@ TEST_F(RewriteFile, AFailedWriteLeavesTheScriptAsItWas) {
     const std::string path = Write("a.tvs", original);
     CScriptReader reader;
     ASSERT_TRUE(reader.OpenScript(path, false));
-    fs::create_directory(path + ".part~");  // the file beside it cannot be made
-    EXPECT_FALSE(reader.RewriteScript());
+    {
+        base_test::FileSizeLimit limit(8);  // the new text cannot be written whole
+        EXPECT_FALSE(reader.RewriteScript());
+    }
     EXPECT_EQ(Read(path), original);
+    EXPECT_FALSE(base_test::HasSaveTemporary(dir_));
 }
 
 TEST_F(RewriteFile, CompiledDataAndTextInMemoryAreNeverRewritten) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,6 +69,24 @@ TEST_F(Tvscript, CheckReportsTheFirstErrorAndExits101) {
     ToolRun noCompile = RunTool({"compile", (dir_ / "bad.tvs").string(), (dir_ / "o.bin").string()});
     EXPECT_EQ(noCompile.code, 101);
     EXPECT_FALSE(fs::exists(dir_ / "o.bin"));
+}
+
+// A pipe or folder named like a script or TVData.bin is refused at once with the reason, never read.
+TEST_F(Tvscript, PipesAndFoldersAreRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.tvs").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir_ / "TVData.bin").c_str(), 0600), 0);
+    fs::create_directory(dir_ / "folder.tvs");
+    for (const char* name : {"pipe.tvs", "TVData.bin", "folder.tvs"}) {
+        const std::string path = (dir_ / name).string();
+        ToolRun r = RunTool({"tokens", path});
+        EXPECT_EQ(r.code, 2) << name;
+        EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+        for (bool compiled : {false, true}) {
+            CScriptReader reader;
+            EXPECT_FALSE(reader.OpenScript(path, compiled)) << name;
+            EXPECT_EQ(reader.OpenResult(), FileReadResult::NotRegularFile) << name;
+        }
+    }
 }
 
 TEST_F(Tvscript, UsageAndFileErrorsExit2) {

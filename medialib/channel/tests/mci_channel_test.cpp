@@ -224,10 +224,9 @@ TEST_F(MciChannelTest, PlaceVideoMovesAndSizesTheWindow) {
 
 TEST(MediaErrorDisplay, ShowsNumberAndText) {
     std::vector<std::pair<std::string, std::string>> shown;
-    const MessageDisplay previous =
-        SetMessageDisplay([&](const std::string& title, const std::string& text) {
-            shown.emplace_back(title, text);
-        });
+    const ScopedMessageDisplay messages([&](const std::string& title, const std::string& text) {
+        shown.emplace_back(title, text);
+    });
     RecordingInterpreter recorder;
     recorder.errors["open \"x\" alias Media"] = 0;
     MciChannel channel(&recorder);
@@ -235,10 +234,10 @@ TEST(MediaErrorDisplay, ShowsNumberAndText) {
     recorder.errors["stop " + channel.Alias()] = mci_error::kFileNotFound;
     channel.Stop();
     ShowMediaError(-1);
-    SetMediaErrorStrings([](int number) { return "resource " + std::to_string(number); });
-    ShowMediaError(61206);
-    SetMediaErrorStrings(nullptr);
-    SetMessageDisplay(previous);
+    {
+        const ScopedMediaErrorStrings strings([](int number) { return "resource " + std::to_string(number); });
+        ShowMediaError(61206);
+    }
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], std::make_pair(std::string("Error"),
                                        std::string("(275): The media file was not found.")));

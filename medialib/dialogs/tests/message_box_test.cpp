@@ -55,7 +55,7 @@ TEST_F(MessageBoxTest, ClosesOnOkAndOnEscape) {
 }
 
 TEST_F(MessageBoxTest, InstalledAsTheMessageDisplayItBlocksUntilClosed) {
-    const MessageDisplay previous = InstallMessageBox();
+    const ScopedMessageDisplay display(MessageBoxDisplay());
     QString seenTitle, seenText;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<CMessageBox*>(QApplication::activeModalWidget());
@@ -67,17 +67,15 @@ TEST_F(MessageBoxTest, InstalledAsTheMessageDisplayItBlocksUntilClosed) {
     ShowMessage("Vistrel", "Could not find the following resource: a.bmp");
     EXPECT_EQ(seenTitle, "Vistrel");
     EXPECT_EQ(seenText, "Could not find the following resource: a.bmp");
-    SetMessageDisplay(previous);
 }
 
 TEST_F(MessageBoxTest, HeadlessDisplayRecordsAndReturns) {
     std::vector<std::pair<std::string, std::string>> shown;
-    const MessageDisplay previous =
-        SetMessageDisplay([&](const std::string& title, const std::string& text) { shown.emplace_back(title, text); });
+    const ScopedMessageDisplay display(
+        [&](const std::string& title, const std::string& text) { shown.emplace_back(title, text); });
     ShowMessage("Syntax error", "1.1 Error: unclosed string");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, "Syntax error");
-    SetMessageDisplay(previous);
 }
 
 // The built-in background tiled over the client area with the thinking figure keyed on magenta.

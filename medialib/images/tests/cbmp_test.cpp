@@ -26,14 +26,6 @@ RECT Covered(const HBITMAP& b, COLORREF c) {
     return r;
 }
 
-struct ScreenSize {
-    ScreenSize(int w, int h) { SetScreenSize(w, h); }
-    ~ScreenSize() {
-        SetScreenSize(0, 0);
-        SetScreenPaletteSize(0);
-    }
-};
-
 }  // namespace
 
 TEST(CBmp, DrawCentredAddsOneOnBothAxesAndDoesNotClipALargerPicture) {
@@ -101,7 +93,7 @@ TEST(CBmp, CopyFromDuplicatesBitmapAndPalette) {
 }
 
 TEST(ScreenCapture, CopyScreenRectClipsToTheScreenAndRefusesEmptyRectangles) {
-    ScreenSize screen(30, 20);
+    ScopedScreenSize screen(30, 20);
     Surface window(10, 10);
     window.SetScreenOrigin(POINT{25, 15});
     auto dc = CreateWindowDC(window);
@@ -117,7 +109,7 @@ TEST(ScreenCapture, CopyScreenRectClipsToTheScreenAndRefusesEmptyRectangles) {
 }
 
 TEST(CBmp, GrabWindowAreaReadsTheScreenAtTheWindowsPosition) {
-    ScreenSize screen(40, 30);
+    ScopedScreenSize screen(40, 30);
     Surface window(8, 6);
     window.SetScreenOrigin(POINT{10, 5});
     auto dc = CreateWindowDC(window);
@@ -129,7 +121,7 @@ TEST(CBmp, GrabWindowAreaReadsTheScreenAtTheWindowsPosition) {
     EXPECT_EQ(whole.Bitmap()->GetPixel(2, 1), RGB(255, 0, 0));
     EXPECT_EQ(whole.Palette(), nullptr) << "a true-colour screen has no palette";
     CBmp part;
-    SetScreenPaletteSize(20);
+    ScopedScreenPaletteSize paletteSize(20);
     ASSERT_TRUE(part.GrabWindowArea(window, 2, 1, 3, 2));
     EXPECT_EQ(part.Bitmap()->Width(), 3);
     EXPECT_EQ(part.Bitmap()->GetPixel(0, 0), RGB(255, 0, 0));
@@ -139,9 +131,9 @@ TEST(CBmp, GrabWindowAreaReadsTheScreenAtTheWindowsPosition) {
 }
 
 TEST(ScreenCapture, SystemPaletteHoldsExplicitIndices) {
-    ScreenSize screen(10, 10);
+    ScopedScreenSize screen(10, 10);
     EXPECT_EQ(GetSystemPaletteCopy(), nullptr);
-    SetScreenPaletteSize(300);
+    ScopedScreenPaletteSize paletteSize(300);
     HPALETTE palette = GetSystemPaletteCopy();
     ASSERT_TRUE(palette);
     ASSERT_EQ(palette->Size(), 300);

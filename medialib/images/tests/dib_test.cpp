@@ -1,6 +1,7 @@
+#include "base/tests/scratch_folder.h"
+#include "medialib/images/bmp_reader.h"
 #include "medialib/images/dib.h"
 #include "medialib/images/dib_convert.h"
-#include "medialib/images/bmp_reader.h"
 #include "medialib/images/dib_file.h"
 #include "medialib/images/last_error.h"
 #include "medialib/images/tests/dib_fixtures.h"
@@ -149,7 +150,7 @@ TEST(DibFile, WrittenFilesHaveTheExactHeaderAndReadBackByteForByte) {
     auto back = ReadDibFile(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Bytes(), dib.Bytes());
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.path));
 
     gdi::HBITMAP bitmap;
     gdi::HPALETTE palette;

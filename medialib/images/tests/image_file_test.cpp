@@ -9,6 +9,7 @@
 #include "platform/message/message_display.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -34,10 +35,8 @@ struct ResourceFolder {
 };
 
 struct SilentMessages {
-    SilentMessages() { previous = SetMessageDisplay([this](const std::string& t, const std::string&) { titles.push_back(t); }); }
-    ~SilentMessages() { SetMessageDisplay(previous); }
-    MessageDisplay previous;
     std::vector<std::string> titles;
+    ScopedMessageDisplay display{[this](const std::string& t, const std::string&) { titles.push_back(t); }};
 };
 
 TEST(LoadImageFile, ExtensionsAreUpperCasedAndComparedExactly) {
@@ -112,6 +111,25 @@ TEST(LoadImageFile, ResourceKindsB4B8AndP) {
     EXPECT_EQ(bitmap->GetPixel(3, 0), gdi::RGB(247, 0, 8));
     EXPECT_TRUE(palette);
     EXPECT_FALSE(LoadImageFile("other.p", bitmap, palette));
+}
+
+// A pipe or folder named like a picture is refused at once by every reader, never waited on.
+TEST(LoadImageFile, PipesAndFoldersNamedLikePicturesAreRefused) {
+    SilentMessages messages;
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path / "folder.bmp");
+    for (const char* name : {"p.bmp", "p.pcx", "p.tif", "p.tga", "p.jpg", "p.gif", "folder.bmp"}) {
+        const std::string path = folder.File(name);
+        if (!std::filesystem::exists(path)) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+        gdi::HBITMAP bitmap;
+        gdi::HPALETTE palette;
+        EXPECT_FALSE(LoadImageFile(path, bitmap, palette)) << name;
+        std::string error;
+        EXPECT_FALSE(ProbeImage(path, error)) << name;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << name << ": " << error;
+    }
 }
 
 TEST(ImageTool, InfoConvertAndErrors) {

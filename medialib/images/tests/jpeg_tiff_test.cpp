@@ -17,14 +17,10 @@ namespace {
 
 // Records the messages shown while it lives.
 struct RecordedMessages {
-    RecordedMessages() {
-        previous = SetMessageDisplay([this](const std::string& title, const std::string& text) {
-            shown.push_back({title, text});
-        });
-    }
-    ~RecordedMessages() { SetMessageDisplay(previous); }
-    MessageDisplay previous;
     std::vector<std::pair<std::string, std::string>> shown;
+    ScopedMessageDisplay display{[this](const std::string& title, const std::string& text) {
+        shown.push_back({title, text});
+    }};
 };
 
 std::vector<std::uint8_t> JpegOf(const QImage& image) {

@@ -1,3 +1,4 @@
+#include "base/tests/scratch_folder.h"
 #include "medialib/images/cbmp.h"
 #include "medialib/images/pcx_format.h"
 #include "medialib/images/pcx_reader.h"
@@ -152,6 +153,7 @@ TEST(PcxWriter, Saved256ColourFileIsHeaderLinesMarkerAndPalette) {
     TempFolder folder;
     const std::string path = folder.File("out.pcx");
     ASSERT_EQ(SavePcxFile(path, source, nullptr), pcx::kOk);
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.path));
     const std::vector<std::uint8_t> file = ReadAll(path);
     // The lines coded by hand: 10 bytes per line (already even), runs never crossing lines.
     std::size_t lines = 0;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/little_endian.h"
 #include "medialib/streams/nvff_kind.h"
 #include "medialib/streams/tests/nvff_test_support.h"
 
@@ -105,8 +106,8 @@ TEST(NvffFile, RoundTripsThroughTheWriteBehindBuffer) {
         ASSERT_TRUE(WriteStream(folder / "s.nv", NvffMode::Create, c.data, c.writeChunk));
         const Bytes file = ReadFile(folder / "s.nv");
         ASSERT_GE(file.size(), 16u);
-        EXPECT_EQ(nvff::ReadLe32(file.data() + 8), c.data.size());
-        EXPECT_EQ(nvff::ReadLe32(file.data() + 12), file.size() - 16);
+        EXPECT_EQ(ReadLe32(file.data() + 8), c.data.size());
+        EXPECT_EQ(ReadLe32(file.data() + 12), file.size() - 16);
         EXPECT_EQ(ReadStream(folder / "s.nv", c.readChunk), c.data);
     }
 }
@@ -125,8 +126,8 @@ TEST(NvffFile, AppendWritesLengthWordsWithoutMagicAtTheOldEnd) {
     ASSERT_TRUE(file->Close());
 
     const Bytes bytes = ReadFile(path);
-    EXPECT_EQ(nvff::ReadLe32(bytes.data() + oldEnd), second.size());
-    EXPECT_EQ(nvff::ReadLe32(bytes.data() + oldEnd + 4), bytes.size() - oldEnd - 8);
+    EXPECT_EQ(ReadLe32(bytes.data() + oldEnd), second.size());
+    EXPECT_EQ(ReadLe32(bytes.data() + oldEnd + 4), bytes.size() - oldEnd - 8);
     // Reading a file gives its first stream.
     EXPECT_EQ(ReadStream(path, 999), first);
 }
@@ -174,7 +175,7 @@ TEST(NvffFile, ReadRefusesDamagedStreams) {
     const Bytes good = ReadFile(folder / "good.nv");
     auto patched = [&](std::size_t at, std::uint32_t word) {
         Bytes b = good;
-        nvff::WriteLe32(b.data() + at, word);
+        WriteLe32(b.data() + at, word);
         return b;
     };
     const struct {

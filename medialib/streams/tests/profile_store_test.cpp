@@ -1,7 +1,9 @@
 #include "medialib/streams/profile_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "base/tests/scratch_folder.h"
 #include "medialib/streams/tests/nvff_test_support.h"
 
 using nvff_test::ScratchFolder;
@@ -154,15 +156,39 @@ TEST(ProfileStore, FailedSaveLeavesNoTraceAndKeepsTheFile) {
     EXPECT_TRUE(store.IsDirty());
     EXPECT_NE(store.Error().find("cannot be written"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Setup.ini" / "inner"));
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        ++entries;
-    EXPECT_EQ(entries, 1u);
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.path()));
 
     ProfileStore missingFolder;
     missingFolder.Open(folder / "no" / "x.ini", true);
     missingFolder.WriteString("S", "k", "v");
     EXPECT_FALSE(missingFolder.Save());
+}
+
+TEST(ProfileStore, SaveKeepsPermissionsAndFailsWholeWhenCutShort) {
+    ScratchFolder folder;
+    const auto path = folder / "Tavrin.ini";
+    nvff_test::WriteFile(path, std::string("[S]\nk=v\n"));
+    std::filesystem::permissions(path, std::filesystem::perms(0600));
+    ProfileStore store;
+    ASSERT_TRUE(store.Open(path, true));
+    store.WriteString("S", "long", std::string(4000, 'x'));
+    {
+        base_test::FileSizeLimit limit(100);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(ReadText(path), "[S]\nk=v\n");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder.path()));
+}
+
+// A pipe named like a settings file is refused at once, not waited on.
+TEST(ProfileStore, RefusesAPipe) {
+    ScratchFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "Tavrin.ini").c_str(), 0600), 0);
+    ProfileStore store;
+    EXPECT_FALSE(store.Open(folder / "Tavrin.ini", true));
+    EXPECT_NE(store.Error().find("not a regular file"), std::string::npos) << store.Error();
 }
 
 TEST(ProfileStore, RefusesAnOversizedFile) {

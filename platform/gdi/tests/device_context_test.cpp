@@ -52,7 +52,7 @@ TEST(DeviceContext, WindowContextDrawsIntoTheFrontBufferAndReportsTheChange) {
 }
 
 TEST(DeviceContext, ScreenIsTheVisibleSurfacesOverBlack) {
-    SetScreenSize(20, 10);
+    ScopedScreenSize screenSize(20, 10);
     Surface low(5, 5), high(5, 5), hidden(5, 5);
     low.SetScreenOrigin(POINT{2, 2});
     high.SetScreenOrigin(POINT{4, 2});
@@ -75,7 +75,6 @@ TEST(DeviceContext, ScreenIsTheVisibleSurfacesOverBlack) {
     EXPECT_EQ(screen->GetDeviceCaps(VERTRES), 10);
     EXPECT_EQ(screen->GetDeviceCaps(SIZEPALETTE), 0);
     EXPECT_EQ(screen->GetDeviceCaps(NUMCOLORS), -1);
-    SetScreenSize(0, 0);
 }
 
 TEST(DeviceContext, SurfaceResizeKeepsTheSharedPixels) {

@@ -5,14 +5,22 @@
 #include <utility>
 #include <vector>
 
-TEST(MessageDisplay, InstalledDisplayReceivesTitleAndTextAndCanBeRestored) {
-    std::vector<std::pair<std::string, std::string>> shown;
-    MessageDisplay previous = SetMessageDisplay(
-        [&](const std::string& title, const std::string& text) { shown.emplace_back(title, text); });
-    ShowMessage("Error", "(263): The specified device is not open.");
-    MessageDisplay mine = SetMessageDisplay(previous);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].first, "Error");
-    EXPECT_EQ(shown[0].second, "(263): The specified device is not open.");
-    EXPECT_TRUE(static_cast<bool>(mine));
+TEST(MessageDisplay, ScopedDisplayReceivesTitleAndTextAndIsPutBack) {
+    using Shown = std::vector<std::pair<std::string, std::string>>;
+    Shown outer, inner;
+    {
+        ScopedMessageDisplay first([&](const std::string& title, const std::string& text) {
+            outer.emplace_back(title, text);
+        });
+        {
+            ScopedMessageDisplay second([&](const std::string& title, const std::string& text) {
+                inner.emplace_back(title, text);
+            });
+            ShowMessage("Error", "(263): The specified device is not open.");
+        }
+        ShowMessage("Vistrel", "back to the first");
+    }
+    ShowMessage("Default", "to standard error, seen by neither");
+    EXPECT_EQ(inner, (Shown{{"Error", "(263): The specified device is not open."}}));
+    EXPECT_EQ(outer, (Shown{{"Vistrel", "back to the first"}}));
 }

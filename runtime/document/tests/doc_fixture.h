@@ -14,12 +14,12 @@
 class DocFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = SetMessageDisplay([this](const std::string& title, const std::string& text) {
+        display_ = std::make_unique<ScopedMessageDisplay>([this](const std::string& title, const std::string& text) {
             messages.emplace_back(title, text);
         });
     }
     void TearDown() override {
-        SetMessageDisplay(previous_);
+        display_.reset();
     }
 
     // Parses text; true when no error was reported.
@@ -48,7 +48,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> messages;
 
 private:
-    MessageDisplay previous_;
+    std::unique_ptr<ScopedMessageDisplay> display_;
 };
 
 // A script with the given declarations inside the frame named "f" (not "base", so no placement).

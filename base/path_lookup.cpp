@@ -1,4 +1,4 @@
-#include "runtime/file_lookup.h"
+#include "base/path_lookup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,7 +35,9 @@ fs::path FindPart(const fs::path& folder, const std::string& part) {
 }  // namespace
 
 std::string WithForwardSlashes(std::string text) {
-    std::replace(text.begin(), text.end(), '\\', '/');
+    for (char& c : text) {
+        if (IsPathSeparator(c)) c = '/';
+    }
     return text;
 }
 
