@@ -62,7 +62,8 @@ fs::path TemporaryFor(const fs::path& target) {
 }  // namespace
 
 bool IsSaveTemporaryName(std::string_view name) {
-    return name.size() > kTemporarySuffix.size() + 1 && name.front() == '.' && name.ends_with(kTemporarySuffix);
+    return name.size() > kTemporarySuffix.size() + 1 && name.front() == '.' &&
+           name.ends_with(kTemporarySuffix);
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
@@ -178,8 +179,10 @@ bool AtomicFileWriter::Commit() {
     std::FILE* file = file_;
     file_ = nullptr;
     std::error_code error;
-    if (std::fclose(file) == 0) fs::rename(temporary_, target_, error);
-    else error = std::make_error_code(std::errc::io_error);
+    if (std::fclose(file) == 0)
+        fs::rename(temporary_, target_, error);
+    else
+        error = std::make_error_code(std::errc::io_error);
     const bool ok = !error;
     if (!ok) fs::remove(temporary_, error);
     temporary_.clear();

@@ -146,11 +146,11 @@ FileReadResult OpenRegularFile(const fs::path& path, std::FILE*& file) {
 
 std::string_view FileReadMessage(FileReadResult result) {
     switch (result) {
-        case FileReadResult::Ok: return "read";
-        case FileReadResult::CannotOpen: return "the file does not exist or cannot be opened";
-        case FileReadResult::NotRegularFile: return "not a regular file (a folder, pipe or device)";
-        case FileReadResult::TooLarge: return "the file is too large";
-        case FileReadResult::ReadFailure: return "the file could not be read";
+    case FileReadResult::Ok: return "read";
+    case FileReadResult::CannotOpen: return "the file does not exist or cannot be opened";
+    case FileReadResult::NotRegularFile: return "not a regular file (a folder, pipe or device)";
+    case FileReadResult::TooLarge: return "the file is too large";
+    case FileReadResult::ReadFailure: return "the file could not be read";
     }
     return "the file could not be read";
 }

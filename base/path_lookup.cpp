@@ -12,9 +12,8 @@ namespace {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // The entry of folder named part, exactly or else ignoring case; empty when there is none.
@@ -23,8 +22,8 @@ fs::path FindPart(const fs::path& folder, const std::string& part) {
     fs::path exact = folder / part;
     if (fs::exists(exact, error)) return exact;
     std::vector<fs::path> matches;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end;
-         !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
+         it.increment(error)) {
         if (SameIgnoringCase(it->path().filename().string(), part)) matches.push_back(it->path());
     }
     if (matches.empty()) return {};

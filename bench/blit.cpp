@@ -18,7 +18,8 @@ namespace {
 HBITMAP Pattern(int w, int h) {
     HBITMAP b = CreateBitmap(w, h, 32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b->SetPixel(x, y, ((x / 7 + y / 5) % 3 == 0) ? RGB(255, 0, 255) : RGB(x, y, x ^ y));
+        for (int x = 0; x < w; ++x)
+            b->SetPixel(x, y, ((x / 7 + y / 5) % 3 == 0) ? RGB(255, 0, 255) : RGB(x, y, x ^ y));
     return b;
 }
 

@@ -2,8 +2,8 @@
 // (24 and 8 bits), GIF, TGA (plain and run-length), JPEG and TIFF. Throughput is the file's
 // size per second.
 
-#include "medialib/images/dib.h"
 #include "medialib/images/bmp_reader.h"
+#include "medialib/images/dib.h"
 #include "medialib/images/dib_file.h"
 #include "medialib/images/gif_reader.h"
 #include "medialib/images/jpeg_reader.h"
@@ -37,7 +37,9 @@ std::uint8_t Channel(int x, int y, int c) {
     return static_cast<std::uint8_t>((x * (c + 1) / 5 + y / (c + 2) + band + static_cast<int>(noise)) & 0xFF);
 }
 
-std::uint8_t Index(int x, int y) { return static_cast<std::uint8_t>((x / 4 + y / 3 + ((x * 7 + y) >> 6)) & 0xFF); }
+std::uint8_t Index(int x, int y) {
+    return static_cast<std::uint8_t>((x / 4 + y / 3 + ((x * 7 + y) >> 6)) & 0xFF);
+}
 
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -55,7 +57,8 @@ PackedDib MakeDib(int bits) {
     h.biSizeImage = static_cast<std::uint32_t>(stride * kHeight);
     dib.SetHeader(h);
     for (int i = 0; i < colours; ++i) {
-        dib.SetColour(i, {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 3), 0});
+        dib.SetColour(i, {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                          static_cast<std::uint8_t>(i * 3), 0});
     }
     std::uint8_t* bitsStart = dib.Data() + 40 + colours * 4;
     for (int y = 0; y < kHeight; ++y) {
@@ -119,9 +122,11 @@ std::vector<std::uint8_t> Lzw(const std::vector<std::uint8_t>& indices) {
 }
 
 std::vector<std::uint8_t> Gif() {
-    std::vector<std::uint8_t> f = {'G', 'I', 'F', '8', '9', 'a', kWidth & 0xFF, kWidth >> 8, kHeight & 0xFF, kHeight >> 8,
-                                   0x87, 0, 0};
-    for (int i = 0; i < 256; ++i) f.insert(f.end(), {static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i)});
+    std::vector<std::uint8_t> f = {
+        'G', 'I', 'F', '8', '9', 'a', kWidth & 0xFF, kWidth >> 8, kHeight & 0xFF, kHeight >> 8, 0x87, 0, 0};
+    for (int i = 0; i < 256; ++i)
+        f.insert(f.end(), {static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(255 - i),
+                           static_cast<std::uint8_t>(i)});
     f.insert(f.end(), {',', 0, 0, 0, 0, kWidth & 0xFF, kWidth >> 8, kHeight & 0xFF, kHeight >> 8, 0, 8});
     std::vector<std::uint8_t> indices;
     for (int y = 0; y < kHeight; ++y) {
@@ -139,8 +144,24 @@ std::vector<std::uint8_t> Gif() {
 }
 
 std::vector<std::uint8_t> Tga(bool rle) {
-    std::vector<std::uint8_t> f = {0, 0, static_cast<std::uint8_t>(rle ? 10 : 2), 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                   kWidth & 0xFF, kWidth >> 8, kHeight & 0xFF, kHeight >> 8, 24, 0x20};
+    std::vector<std::uint8_t> f = {0,
+                                   0,
+                                   static_cast<std::uint8_t>(rle ? 10 : 2),
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   kWidth & 0xFF,
+                                   kWidth >> 8,
+                                   kHeight & 0xFF,
+                                   kHeight >> 8,
+                                   24,
+                                   0x20};
     for (int y = 0; y < kHeight; ++y) {
         // Run-length pictures are flat in blocks of 8 pixels, as drawn artwork tends to be.
         for (int x = 0; x < kWidth;) {
@@ -163,7 +184,8 @@ std::vector<std::uint8_t> Tga(bool rle) {
 QImage AsQImage() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) image.setPixel(x, y, qRgb(Channel(x, y, 2), Channel(x, y, 1), Channel(x, y, 0)));
+        for (int x = 0; x < kWidth; ++x)
+            image.setPixel(x, y, qRgb(Channel(x, y, 2), Channel(x, y, 1), Channel(x, y, 0)));
     }
     return image;
 }

@@ -33,14 +33,10 @@ void OpenClose(benchmark::State& state, const media_fixtures::Bytes& bytes, cons
     }
 }
 
-void BM_OpenCloseWave(benchmark::State& state) {
-    OpenClose(state, media_fixtures::Wave(200), "tone.wav");
-}
+void BM_OpenCloseWave(benchmark::State& state) { OpenClose(state, media_fixtures::Wave(200), "tone.wav"); }
 BENCHMARK(BM_OpenCloseWave)->Unit(benchmark::kMillisecond);
 
-void BM_OpenCloseMidi(benchmark::State& state) {
-    OpenClose(state, media_fixtures::Midi(), "note.mid");
-}
+void BM_OpenCloseMidi(benchmark::State& state) { OpenClose(state, media_fixtures::Midi(), "note.mid"); }
 BENCHMARK(BM_OpenCloseMidi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

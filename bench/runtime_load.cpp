@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int kFrames = 50;
-constexpr int kScenesPerFrame = 20;   // 1,000 scenes
-constexpr int kObjectsPerScene = 5;   // 5,000 objects
+constexpr int kScenesPerFrame = 20;  // 1,000 scenes
+constexpr int kObjectsPerScene = 5;  // 5,000 objects
 
 // A script as the editor writes them: per frame its scenes, each with a few buttons, images,
 // text boxes and sounds, and one command list per scene in the DO section.
@@ -28,24 +28,29 @@ std::string GeneratedScript() {
             for (int o = 0; o < kObjectsPerScene; ++o) {
                 const std::string name = "O" + scene + "_" + std::to_string(o);
                 switch (o) {
-                    case 0:
-                        s += "\t\t<BUTTON NAME = \"" + name + "\" POS = 20, 400 SIZE = 120, 40 TEXT = \"Next\" "
-                             "TEXTSTYLE = \"T\" ACTION = DoScene(\"S" + scene + "\")>\n";
-                        break;
-                    case 1:
-                        s += "\t\t<IMAGE NAME = \"" + name + "\" SRC = \"pic" + scene + ".bmp\" POS = 10, 10 "
-                             "TRANS = 255, 0, 255>\n";
-                        break;
-                    case 2:
-                        s += "\t\t<TEXTBOX NAME = \"" + name + "\" TEXT = \"Some words of text\" POS = 100, 100>\n";
-                        break;
-                    case 3:
-                        s += "\t\t<SOUND NAME = \"" + name + "\" SRC = \"s" + scene + ".wav\" SYNC = off>\n";
-                        break;
-                    default:
-                        s += "\t\t<BUTTON NAME = \"" + name + "\" SRC = \"b.bmp\" ROLL = \"r.bmp\" "
-                             "POS = 300, 300 ACTION = DoScene(\"S0_0\")>\n";
-                        break;
+                case 0:
+                    s += "\t\t<BUTTON NAME = \"" + name +
+                         "\" POS = 20, 400 SIZE = 120, 40 TEXT = \"Next\" "
+                         "TEXTSTYLE = \"T\" ACTION = DoScene(\"S" +
+                         scene + "\")>\n";
+                    break;
+                case 1:
+                    s += "\t\t<IMAGE NAME = \"" + name + "\" SRC = \"pic" + scene +
+                         ".bmp\" POS = 10, 10 "
+                         "TRANS = 255, 0, 255>\n";
+                    break;
+                case 2:
+                    s += "\t\t<TEXTBOX NAME = \"" + name +
+                         "\" TEXT = \"Some words of text\" POS = 100, 100>\n";
+                    break;
+                case 3:
+                    s += "\t\t<SOUND NAME = \"" + name + "\" SRC = \"s" + scene + ".wav\" SYNC = off>\n";
+                    break;
+                default:
+                    s += "\t\t<BUTTON NAME = \"" + name +
+                         "\" SRC = \"b.bmp\" ROLL = \"r.bmp\" "
+                         "POS = 300, 300 ACTION = DoScene(\"S0_0\")>\n";
+                    break;
                 }
             }
         }

@@ -22,8 +22,10 @@ std::string MakeScript(size_t targetBytes) {
         for (int i = 0; i < 20; ++i) {
             std::string n = std::to_string(frame * 20 + i);
             s += "\t// button " + n + " of this frame, placed by the layout mode\r\n";
-            s += "\t<BUTTON NAME = \"B" + n + "\" POS = " + std::to_string(i * 30) + ", 410 SIZE = 120, 40 TEXT = \"Next page\" ACTION = DoScene(\"S" + n + "\")>\r\n";
-            s += "\t<IMAGE NAME = \"I" + n + "\" SRC = \"pictures\\\\photo" + n + ".bmp\" TRANS = 255, 0, 255>\r\n";
+            s += "\t<BUTTON NAME = \"B" + n + "\" POS = " + std::to_string(i * 30) +
+                 ", 410 SIZE = 120, 40 TEXT = \"Next page\" ACTION = DoScene(\"S" + n + "\")>\r\n";
+            s += "\t<IMAGE NAME = \"I" + n + "\" SRC = \"pictures\\\\photo" + n +
+                 ".bmp\" TRANS = 255, 0, 255>\r\n";
             s += "\t<SCENE NAME = \"S" + n + "\" EFFECT = FastDissolve>\r\n";
         }
         s += "</FRAME>\r\n";
@@ -31,7 +33,8 @@ std::string MakeScript(size_t targetBytes) {
     s += "</LEARN>\r\n<DO>\r\n";
     for (int i = 0; s.size() < targetBytes; ++i) {
         std::string n = std::to_string(i);
-        s += "SCENE(S" + n + ")\r\n\tDoImage(I" + n + ") BUTTON(B" + n + ") /* wait for a click */ Pause(20)\r\n\tWAIT\r\n";
+        s += "SCENE(S" + n + ")\r\n\tDoImage(I" + n + ") BUTTON(B" + n +
+             ") /* wait for a click */ Pause(20)\r\n\tWAIT\r\n";
     }
     s += "</DO>\r\n";
     return s;

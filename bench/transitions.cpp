@@ -34,8 +34,7 @@ void BM_FrameMemcpy(benchmark::State& state) {
         std::memcpy(frame.screen->Image().bits(), frame.picture->Image().constBits(), bytes);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond);
 
@@ -50,8 +49,7 @@ void BM_Pattern(benchmark::State& state) {
     pacing.copyCost = std::chrono::nanoseconds::zero();
     DCTransitionTarget target(*frame.dc);
     for (auto _ : state) {
-        const int rc =
-            RunTransitionEngine(frame.picture, 0, 0, -1, -1, target, 0, 0, record, pacing);
+        const int rc = RunTransitionEngine(frame.picture, 0, 0, -1, -1, target, 0, 0, record, pacing);
         benchmark::DoNotOptimize(rc);
         benchmark::ClobberMemory();
     }

@@ -7,8 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CScriptReader reader;
-    if (!reader.ReadCompiledBytes(std::string_view(reinterpret_cast<const char*>(data), size)))
-        return 0;
+    if (!reader.ReadCompiledBytes(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
     // An owner text that starts with a zero byte reads as empty, and an empty one is never written.
     if (OwnerText().empty()) return 0;
     std::string written = reader.CompiledData();

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!layout) __builtin_trap();  // the reader promised a well-formed block
     // Run-length pictures may be large for their bytes; their decoding is the same at any size,
     // so the fuzzer skips the big ones to keep its pace.
-    if (static_cast<std::uint64_t>(layout->width) * static_cast<std::uint64_t>(layout->height) > (1u << 22)) return 0;
+    if (static_cast<std::uint64_t>(layout->width) * static_cast<std::uint64_t>(layout->height) > (1u << 22))
+        return 0;
     gdi::HBITMAP bitmap = DibToBitmap(*dib, nullptr);
     if (bitmap) BitmapToDib(bitmap, nullptr);
     return 0;

@@ -30,12 +30,11 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return less || (!greater && a < b);
 }
 
-bool WalkMediaFolder(const fs::path& folder, const std::string& prefix,
-                     std::vector<std::string>& members, std::string& error) {
+bool WalkMediaFolder(const fs::path& folder, const std::string& prefix, std::vector<std::string>& members,
+                     std::string& error) {
     std::error_code failure;
     std::vector<std::string> files, folders;
-    for (fs::directory_iterator it(folder, failure), end; !failure && it != end;
-         it.increment(failure)) {
+    for (fs::directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure)) {
         const std::string name = it->path().filename().string();
         std::error_code ignored;
         if (it->is_symlink(ignored) && it->is_directory(ignored)) continue;
@@ -59,15 +58,13 @@ bool WalkMediaFolder(const fs::path& folder, const std::string& prefix,
     std::sort(folders.begin(), folders.end(), LessIgnoringCase);
     for (const std::string& file : files) members.push_back(prefix + tvi::kSeparator + file);
     for (const std::string& sub : folders) {
-        if (!WalkMediaFolder(folder / sub, prefix + tvi::kSeparator + sub, members, error))
-            return false;
+        if (!WalkMediaFolder(folder / sub, prefix + tvi::kSeparator + sub, members, error)) return false;
     }
     return true;
 }
 
 // Compresses one member file into the package as the stream of the given mode.
-bool WriteMember(const fs::path& source, const fs::path& package, NvffMode mode,
-                 std::string& error) {
+bool WriteMember(const fs::path& source, const fs::path& package, NvffMode mode, std::string& error) {
     std::error_code kind;
     if (!fs::is_regular_file(source, kind)) {  // a pipe would hold the build forever
         error = source.string() + (fs::exists(source, kind) ? ": not a regular file" : ": cannot be opened");
@@ -109,16 +106,14 @@ void PutLe32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.insert(out.end(), word, word + 4);
 }
 
-bool WriteDirectory(const fs::path& package, const std::vector<std::string>& members,
-                    std::string& error) {
+bool WriteDirectory(const fs::path& package, const std::vector<std::string>& members, std::string& error) {
     FilePointer out(std::fopen(package.string().c_str(), "r+b"), &std::fclose);
     if (!out || std::fseek(out.get(), 0, SEEK_END) != 0) {
         error = package.string() + ": cannot be opened to add the directory";
         return false;
     }
     const long offset = std::ftell(out.get());
-    if (offset < 0 ||
-        static_cast<unsigned long>(offset) > std::numeric_limits<std::uint32_t>::max()) {
+    if (offset < 0 || static_cast<unsigned long>(offset) > std::numeric_limits<std::uint32_t>::max()) {
         error = package.string() + ": the package passes 4 GB";
         return false;
     }
@@ -129,8 +124,7 @@ bool WriteDirectory(const fs::path& package, const std::vector<std::string>& mem
         directory.insert(directory.end(), name.begin(), name.end());
     }
     PutLe32(directory, static_cast<std::uint32_t>(offset));
-    const bool written =
-        std::fwrite(directory.data(), 1, directory.size(), out.get()) == directory.size();
+    const bool written = std::fwrite(directory.data(), 1, directory.size(), out.get()) == directory.size();
     if (!written || std::fclose(out.release()) != 0) {
         error = package.string() + ": cannot write the directory";
         return false;
@@ -140,9 +134,7 @@ bool WriteDirectory(const fs::path& package, const std::vector<std::string>& mem
 
 }  // namespace
 
-void InternetPackageBuilder::AddMember(const std::string& relativeName) {
-    members_.push_back(relativeName);
-}
+void InternetPackageBuilder::AddMember(const std::string& relativeName) { members_.push_back(relativeName); }
 
 fs::path MemberFile(const fs::path& folder, const std::string& name) {
     std::string native = name;
@@ -187,21 +179,18 @@ std::optional<std::vector<std::string>> CollectPackageMembers(const fs::path& se
     std::vector<std::string> members = {tvi::kDataMember};
     const fs::path media = setupFolder / tvi::kMediaFolder;
     std::error_code ignored;
-    if (fs::is_directory(media, ignored) &&
-        !WalkMediaFolder(media, tvi::kMediaFolder, members, error)) {
+    if (fs::is_directory(media, ignored) && !WalkMediaFolder(media, tvi::kMediaFolder, members, error)) {
         return std::nullopt;
     }
     if (members.size() > tvi::kMaxMembers) {
-        error = setupFolder.string() + ": more than " + std::to_string(tvi::kMaxMembers) +
-                " files to pack";
+        error = setupFolder.string() + ": more than " + std::to_string(tvi::kMaxMembers) + " files to pack";
         return std::nullopt;
     }
     return members;
 }
 
 PackageBuildResult BuildInternetPackage(const fs::path& setupFolder, const std::string& title,
-                                        const fs::path& outputFolder,
-                                        const PackageProgress& progress) {
+                                        const fs::path& outputFolder, const PackageProgress& progress) {
     PackageBuildResult result;
     result.package = outputFolder / (title + tvi::kExtension);
     std::error_code ignored;

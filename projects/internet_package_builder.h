@@ -31,8 +31,8 @@ private:
 // of a folder (sorted by name, as the system lists them, without regard to case) before its
 // subfolders. Links to folders are not followed and anything but a regular file is left out.
 // nullopt with the reason in error when the folder cannot be listed or a name cannot be stored.
-std::optional<std::vector<std::string>> CollectPackageMembers(
-    const std::filesystem::path& setupFolder, std::string& error);
+std::optional<std::vector<std::string>> CollectPackageMembers(const std::filesystem::path& setupFolder,
+                                                              std::string& error);
 
 struct PackageBuildResult {
     bool ok = false;
@@ -42,8 +42,7 @@ struct PackageBuildResult {
 
 // The Internet version of a Make: packs setupFolder into outputFolder / (title + ".tvi"). The
 // output folder must exist.
-PackageBuildResult BuildInternetPackage(const std::filesystem::path& setupFolder,
-                                        const std::string& title,
+PackageBuildResult BuildInternetPackage(const std::filesystem::path& setupFolder, const std::string& title,
                                         const std::filesystem::path& outputFolder,
                                         const PackageProgress& progress = {});
 

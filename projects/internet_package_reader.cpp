@@ -50,7 +50,8 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
     file_.reset();
     std::FILE* opened = nullptr;
     const FileReadResult read = OpenRegularFile(path, opened);
-    if (read != FileReadResult::Ok) return Fail("cannot be read (" + std::string(FileReadMessage(read)) + ")");
+    if (read != FileReadResult::Ok)
+        return Fail("cannot be read (" + std::string(FileReadMessage(read)) + ")");
     file_.reset(opened);
     std::error_code failure;
     size_ = std::filesystem::file_size(path, failure);
@@ -59,8 +60,7 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
     // The smallest package: one stream header and one directory entry of a one-byte name.
     constexpr std::uint64_t kSmallest = nvff::kHeaderSize + 4 + 4 + 1 + 4;
     std::uint8_t head[nvff::kHeaderSize];
-    if (size_ < kSmallest || !ReadAt(0, head, sizeof head))
-        return Fail("too short for an Internet package");
+    if (size_ < kSmallest || !ReadAt(0, head, sizeof head)) return Fail("too short for an Internet package");
     const NvffKind kind = DetectKindOfBytes(head, sizeof head);
     if (kind != NvffKind::Lzw) {
         return Fail(kind == NvffKind::Plain
@@ -82,8 +82,8 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
     at += 4;
     const std::uint32_t count = ReadLe32(word);
     if (count == 0 || count > tvi::kMaxMembers || count > (directoryEnd - at) / 5) {
-        return Fail("the directory's member count " +
-                    std::to_string(static_cast<std::int32_t>(count)) + " does not fit the file");
+        return Fail("the directory's member count " + std::to_string(static_cast<std::int32_t>(count)) +
+                    " does not fit the file");
     }
     members_.resize(count);
     for (PackageMember& member : members_) {
@@ -91,8 +91,7 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
         at += 4;
         const std::uint32_t length = ReadLe32(word);
         if (length == 0 || length > tvi::kMaxNameLength || length > directoryEnd - at) {
-            return Fail("a member name length of " +
-                        std::to_string(static_cast<std::int32_t>(length)) +
+            return Fail("a member name length of " + std::to_string(static_cast<std::int32_t>(length)) +
                         " does not fit the directory");
         }
         member.name.resize(length);
@@ -118,8 +117,7 @@ bool InternetPackageReader::Open(const std::filesystem::path& path) {
             return Fail("member \"" + member.name + "\" passes the start of the directory");
         }
         if (member.originalLength > nvff::MaxOriginalLength(member.compressedLength)) {
-            return Fail("member \"" + member.name +
-                        "\" states an original length its data cannot hold");
+            return Fail("member \"" + member.name + "\" states an original length its data cannot hold");
         }
         at = member.dataOffset + member.compressedLength;
     }

@@ -106,8 +106,7 @@ bool CScriptReader::ReadCompiledBytes(std::string_view data) {
     for (;;) {
         int32_t kind, value, length;
         std::string_view text;
-        if (!reader.Int(kind) || !reader.Int(value) || !reader.Int(length) ||
-            !reader.Bytes(length, text))
+        if (!reader.Int(kind) || !reader.Int(value) || !reader.Int(length) || !reader.Bytes(length, text))
             return false;
         CToken& token = tokens_.Emplace();
         token.kind = kind;

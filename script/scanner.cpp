@@ -13,11 +13,20 @@ bool IsNameChar(unsigned char c) { return IsLetter(c) || IsDigit(c) || c == '_';
 
 bool IsSingleCharOperator(unsigned char c) {
     switch (c) {
-        case '&': case '(': case ')': case '*': case ',': case '.': case ';':
-        case '=': case '[': case ']': case '{': case '|': case '}':
-            return true;
-        default:
-            return false;
+    case '&':
+    case '(':
+    case ')':
+    case '*':
+    case ',':
+    case '.':
+    case ';':
+    case '=':
+    case '[':
+    case ']':
+    case '{':
+    case '|':
+    case '}': return true;
+    default: return false;
     }
 }
 
@@ -165,14 +174,16 @@ void CScriptReader::ProcessEscape() {
     if (ch_ != '\\') return;
     ReadChar();
     switch (ch_) {
-        case '"': case '\'': case '\\': break;
-        case 'a': ch_ = 7; break;
-        case 'b': ch_ = 8; break;
-        case 'f': ch_ = 12; break;
-        case 'n': ch_ = 10; break;
-        case 'r': ch_ = 13; break;
-        case 't': ch_ = 9; break;
-        default: ReportError(counter_ - 1, "Error: unsupported escape sequence"); break;
+    case '"':
+    case '\'':
+    case '\\': break;
+    case 'a': ch_ = 7; break;
+    case 'b': ch_ = 8; break;
+    case 'f': ch_ = 12; break;
+    case 'n': ch_ = 10; break;
+    case 'r': ch_ = 13; break;
+    case 't': ch_ = 9; break;
+    default: ReportError(counter_ - 1, "Error: unsupported escape sequence"); break;
     }
 }
 

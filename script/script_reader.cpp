@@ -67,8 +67,8 @@ bool CScriptReader::Expect(int32_t kind) {
     int32_t found = current_ ? current_->kind : Kind::End;
     std::string identifier;
     if (found == Kind::Identifier) identifier = "(" + current_->text + ") ";
-    std::string message = "(" + std::to_string(CurrentIndex()) + ") Got '" + TokenKindName(found) +
-                          "' " + identifier + "symbol, expected '" + TokenKindName(kind) + "'";
+    std::string message = "(" + std::to_string(CurrentIndex()) + ") Got '" + TokenKindName(found) + "' " +
+                          identifier + "symbol, expected '" + TokenKindName(kind) + "'";
     ReportError(current_ ? current_->start : 0, message);
     return false;
 }

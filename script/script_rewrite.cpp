@@ -27,11 +27,11 @@ void AppendString(std::string& out, std::string_view text) {
     out += " \"";
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out.push_back(c); break;
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out.push_back(c); break;
         }
     }
     out.push_back('"');
@@ -55,40 +55,59 @@ void AppendComment(std::string& out, std::string_view text) {
 
 bool IsDeclarationKind(int32_t kind) {
     switch (kind) {
-        case Kind::App: case Kind::TextStyle: case Kind::Frame: case Kind::Scene:
-        case Kind::Button: case Kind::Anim: case Kind::Image: case Kind::Browser:
-        case Kind::Textbox:
-            return true;
-        default:
-            return false;
+    case Kind::App:
+    case Kind::TextStyle:
+    case Kind::Frame:
+    case Kind::Scene:
+    case Kind::Button:
+    case Kind::Anim:
+    case Kind::Image:
+    case Kind::Browser:
+    case Kind::Textbox: return true;
+    default: return false;
     }
 }
 
 bool IsCommandKind(int32_t kind) {
     switch (kind) {
-        case Kind::Button: case Kind::Click: case Kind::DoHalt: case Kind::DoRewind:
-        case Kind::Remove: case Kind::DoSound: case Kind::DoScene: case Kind::Wait:
-        case Kind::DoImage: case Kind::DoAnim: case Kind::Pause: case Kind::DoPage:
-        case Kind::DoVideo: case Kind::DoBrowser: case Kind::DoBrowserBack:
-        case Kind::DoBrowserForward: case Kind::DoBrowserHome: case Kind::Scroll:
-        case Kind::DoBrowserBrowse: case Kind::DoBrowserRefresh: case Kind::DoBrowserStop:
-        case Kind::DoTextbox: case Kind::DoDrag: case Kind::DoRandomImage:
-            return true;
-        default:
-            return false;
+    case Kind::Button:
+    case Kind::Click:
+    case Kind::DoHalt:
+    case Kind::DoRewind:
+    case Kind::Remove:
+    case Kind::DoSound:
+    case Kind::DoScene:
+    case Kind::Wait:
+    case Kind::DoImage:
+    case Kind::DoAnim:
+    case Kind::Pause:
+    case Kind::DoPage:
+    case Kind::DoVideo:
+    case Kind::DoBrowser:
+    case Kind::DoBrowserBack:
+    case Kind::DoBrowserForward:
+    case Kind::DoBrowserHome:
+    case Kind::Scroll:
+    case Kind::DoBrowserBrowse:
+    case Kind::DoBrowserRefresh:
+    case Kind::DoBrowserStop:
+    case Kind::DoTextbox:
+    case Kind::DoDrag:
+    case Kind::DoRandomImage: return true;
+    default: return false;
     }
 }
 
 int32_t IndentLevel(int32_t kind) {
     switch (kind) {
-        case Kind::App: case Kind::TextStyle: case Kind::Do: case Kind::Learn: case Kind::Frame:
-            return 0;
-        case Kind::Slash:
-            return -1;
-        case Kind::Scene:
-            return 1;
-        default:
-            return 2;
+    case Kind::App:
+    case Kind::TextStyle:
+    case Kind::Do:
+    case Kind::Learn:
+    case Kind::Frame: return 0;
+    case Kind::Slash: return -1;
+    case Kind::Scene: return 1;
+    default: return 2;
     }
 }
 
@@ -116,43 +135,35 @@ std::string RewriteText(const CCursorArray<CToken>& tokens) {
         if (commandSection && IsCommandKind(kind) && i - 2 != lastAction) out += "\n\t";
 
         switch (kind) {
-            case Kind::Identifier:
-                out += ' ';
-                out += token.text;
-                out += ' ';
-                break;
-            case Kind::String:
-                AppendString(out, token.text);
-                break;
-            case Kind::Integer:
-                out += ' ';
-                out += std::to_string(token.value);
-                break;
-            case Kind::Less: {
-                out.push_back('\n');
-                if (next == Kind::Frame || next2 == Kind::Greater) out.push_back('\n');
-                indent = IndentLevel(next);
-                if (indent == -1) indent = IndentLevel(next2);
-                if (indent < 0) indent = 0;
-                AppendTabs(out, indent);
-                out.push_back('<');
-                break;
-            }
-            case Kind::Comment:
-                AppendComment(out, token.text);
-                break;
-            // Two operators display in a form that scans as something else ("AND" is a name,
-            // "!=" no operator); they are written as scripts spell them.
-            case Kind::Ampersand:
-                out += " &";
-                break;
-            case Kind::NotEqual:
-                out += " <>";
-                break;
-            default:
-                out += ' ';
-                out += TokenKindName(kind, commandSection);
-                break;
+        case Kind::Identifier:
+            out += ' ';
+            out += token.text;
+            out += ' ';
+            break;
+        case Kind::String: AppendString(out, token.text); break;
+        case Kind::Integer:
+            out += ' ';
+            out += std::to_string(token.value);
+            break;
+        case Kind::Less: {
+            out.push_back('\n');
+            if (next == Kind::Frame || next2 == Kind::Greater) out.push_back('\n');
+            indent = IndentLevel(next);
+            if (indent == -1) indent = IndentLevel(next2);
+            if (indent < 0) indent = 0;
+            AppendTabs(out, indent);
+            out.push_back('<');
+            break;
+        }
+        case Kind::Comment: AppendComment(out, token.text); break;
+        // Two operators display in a form that scans as something else ("AND" is a name,
+        // "!=" no operator); they are written as scripts spell them.
+        case Kind::Ampersand: out += " &"; break;
+        case Kind::NotEqual: out += " <>"; break;
+        default:
+            out += ' ';
+            out += TokenKindName(kind, commandSection);
+            break;
         }
     }
     return out;

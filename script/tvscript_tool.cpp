@@ -18,8 +18,7 @@ const char kUsage[] =
     "       tvscript check SCRIPT         report the first error as 'line.column message'\n";
 
 // Opens a script or compiled file; prints the first script error and returns its exit code.
-int Load(CScriptReader& reader, RecordingErrorReport& report, const std::string& path,
-         std::ostream& err) {
+int Load(CScriptReader& reader, RecordingErrorReport& report, const std::string& path, std::ostream& err) {
     reader.SetErrorReport(&report);
     if (!reader.OpenScriptOrCompiledData(path)) {
         if (reader.OpenResult() != FileReadResult::Ok) {

@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+echo "== format: every C++ file as .clang-format describes it"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 fuzz_seconds=${TAVRIN_FUZZ_SECONDS:-20}
 
 for preset in default asan; do

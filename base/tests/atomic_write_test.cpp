@@ -63,7 +63,8 @@ TEST(AtomicWrite, PermissionBitsAreKept) {
     WriteText(target, "old");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(WriteFileAtomically(target, "new"));
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     const mode_t mask = ::umask(022);
     ASSERT_TRUE(WriteFileAtomically(folder / "fresh", "new"));
@@ -134,7 +135,8 @@ TEST(AtomicWrite, ConcurrentSavesNeverMixOrTear) {
     int running = 2;
     while (running > 0) {
         const std::string seen = FileText(target);
-        EXPECT_TRUE(seen == contents[0] || seen == contents[1]) << "a torn file of " << seen.size() << " bytes";
+        EXPECT_TRUE(seen == contents[0] || seen == contents[1])
+            << "a torn file of " << seen.size() << " bytes";
         for (pid_t& child : children) {
             int status = 0;
             if (child != 0 && ::waitpid(child, &status, WNOHANG) == child) {

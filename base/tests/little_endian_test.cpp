@@ -7,11 +7,13 @@ namespace {
 static_assert([] {
     std::uint8_t bytes[4] = {};
     WriteLe32(bytes, 0x12345678u);
-    return bytes[0] == 0x78 && bytes[3] == 0x12 && ReadLe32(bytes) == 0x12345678u && ReadLe16(bytes) == 0x5678;
+    return bytes[0] == 0x78 && bytes[3] == 0x12 && ReadLe32(bytes) == 0x12345678u &&
+           ReadLe16(bytes) == 0x5678;
 }());
 
 TEST(LittleEndian, RoundTripsEdgeValues) {
-    for (std::uint32_t value : {0u, 1u, 0x80u, 0xFFu, 0x8000u, 0xFFFFu, 0x80000000u, 0xFFFFFFFFu, 0x01020304u}) {
+    for (std::uint32_t value :
+         {0u, 1u, 0x80u, 0xFFu, 0x8000u, 0xFFFFu, 0x80000000u, 0xFFFFFFFFu, 0x01020304u}) {
         std::uint8_t bytes[5] = {0, 0, 0, 0, 0xAA};
         WriteLe32(bytes, value);
         EXPECT_EQ(ReadLe32(bytes), value);

@@ -37,7 +37,8 @@ CBmpBtn::Clock& RepeatClock() {
 std::optional<QCursor> CaptionCursor(const std::string& name) {
     if (const std::optional<CursorResource> cursor = LoadCursorResource(name))
         return QCursor(QPixmap::fromImage(cursor->image), cursor->hotspot.x, cursor->hotspot.y);
-    if (QString::fromStdString(name).compare("hand", Qt::CaseInsensitive) == 0) return QCursor(Qt::PointingHandCursor);
+    if (QString::fromStdString(name).compare("hand", Qt::CaseInsensitive) == 0)
+        return QCursor(Qt::PointingHandCursor);
     return std::nullopt;
 }
 
@@ -58,7 +59,8 @@ QImage DrawOn(gdi::COLORREF colour, int width, int height, const ParsedCaption& 
 // Like the owner-drawn original, the button never erases its background: where a look draws
 // nothing (a picture-only button without picture, the corners of a group box), the parent shows
 // through. Drawing over black and over white tells those pixels apart.
-QImage TransparentLook(int width, int height, const ParsedCaption& caption, ButtonLook look, bool pressFrame) {
+QImage TransparentLook(int width, int height, const ParsedCaption& caption, ButtonLook look,
+                       bool pressFrame) {
     const QImage black = DrawOn(0x000000, width, height, caption, look, pressFrame);
     const QImage white = DrawOn(0xFFFFFF, width, height, caption, look, pressFrame);
     if (black.isNull() || white.isNull()) return {};
@@ -214,7 +216,8 @@ void CBmpBtn::Pressed() {
         return;
     }
     if (!caption.sound.empty()) {
-        const bool absolute = caption.sound[0] == '/' || (caption.sound.size() > 1 && caption.sound[1] == ':');
+        const bool absolute =
+            caption.sound[0] == '/' || (caption.sound.size() > 1 && caption.sound[1] == ':');
         PlayClickSound(absolute ? NativePath(caption.sound) : ModuleFolder() + NativePath(caption.sound));
     }
 }

@@ -114,20 +114,25 @@ void FillAround(DC& dc, const RECT& panel, const RECT& picture) {
     FillRect(dc, RECT{picture.right, picture.top, outer.right, picture.bottom}, grey);
 }
 
-void DrawPicture(DC& dc, const ParsedCaption& c, const PanelParameters& p, const RECT& panel, ButtonLook look) {
+void DrawPicture(DC& dc, const ParsedCaption& c, const PanelParameters& p, const RECT& panel,
+                 ButtonLook look) {
     const HBITMAP bitmap = LoadButtonBitmap(LookBitmapName(c, look));
     if (!bitmap) return;
     if (c.tile == '1') {
-        FillRect(dc, RECT{panel.left, panel.top, panel.right + 1, panel.bottom + 1}, CreatePatternBrush(bitmap));
+        FillRect(dc, RECT{panel.left, panel.top, panel.right + 1, panel.bottom + 1},
+                 CreatePatternBrush(bitmap));
         return;
     }
     const int panelWidth = panel.right - panel.left + 1, panelHeight = panel.bottom - panel.top + 1;
     int width = bitmap->Width(), height = bitmap->Height();
-    const bool fits = FitInside(width, height, panelWidth - 2 * p.outerWidth - 2, panelHeight - 2 * p.outerWidth - 2);
+    const bool fits =
+        FitInside(width, height, panelWidth - 2 * p.outerWidth - 2, panelHeight - 2 * p.outerWidth - 2);
     if (width <= 0 || height <= 0) return;
     int x = panel.left + (panelWidth - width) / 2;
-    if (c.bitmapAlign == 'R') x = panel.right - p.outerWidth - width - 6;
-    else if (c.bitmapAlign == 'L') x = panel.left + p.outerWidth + 6;
+    if (c.bitmapAlign == 'R')
+        x = panel.right - p.outerWidth - width - 6;
+    else if (c.bitmapAlign == 'L')
+        x = panel.left + p.outerWidth + 6;
     const int y = panel.top + (panelHeight - height) / 2;
 
     DCPtr source = CreateCompatibleDC(&dc);

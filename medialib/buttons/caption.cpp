@@ -18,7 +18,8 @@ std::vector<std::string_view> Fields(std::string_view text) {
     std::size_t pos = 0;
     while (true) {
         const std::size_t comma = text.find(',', pos);
-        fields.push_back(text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+        fields.push_back(
+            text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
         if (comma == std::string_view::npos) return fields;
         pos = comma + 1;
     }
@@ -28,7 +29,8 @@ std::vector<std::string_view> Fields(std::string_view text) {
 // not match.
 bool ParseRgbForm(std::string_view value, gdi::COLORREF& colour) {
     const std::size_t g = value.find('G'), b = value.find('B');
-    if (value.empty() || value[0] != 'R' || g == std::string_view::npos || b == std::string_view::npos || b < g)
+    if (value.empty() || value[0] != 'R' || g == std::string_view::npos || b == std::string_view::npos ||
+        b < g)
         return false;
     auto component = [](std::string_view text) { return std::clamp(CaptionNumber(text), 0, 255); };
     colour = gdi::RGB(component(value.substr(1, g - 1)), component(value.substr(g + 1, b - g - 1)),
@@ -78,7 +80,8 @@ void ApplyType(ParsedCaption& c, std::string_view value) {
 void ApplyStyle(ParsedCaption& c, std::string_view value) {
     if (value.empty()) return;
     c.panelStyle = value[0];
-    if (value[0] != 'D' || value.size() < 5 || !std::all_of(value.begin() + 1, value.begin() + 5, IsDigit)) return;
+    if (value[0] != 'D' || value.size() < 5 || !std::all_of(value.begin() + 1, value.begin() + 5, IsDigit))
+        return;
     c.panel.outerWidth = value[1] - '0';
     c.panel.gap = value[2] - '0';
     c.panel.innerWidth = value[3] - '0';
@@ -150,8 +153,10 @@ void ApplyEntry(ParsedCaption& c, char key, std::string_view value, const Captio
     case 'S': ApplyStyle(c, value); break;
     case 'L':
         // Only a digit or "/" is a width; anything else would give a meaningless one.
-        if (first == '/') c.panel.outerWidth = -1;
-        else if (IsDigit(first)) c.panel.outerWidth = first - '0';
+        if (first == '/')
+            c.panel.outerWidth = -1;
+        else if (IsDigit(first))
+            c.panel.outerWidth = first - '0';
         break;
     case 'O':
         if (IsDigit(first)) c.panel.outline = first - '0';
@@ -210,8 +215,10 @@ int CaptionNumber(std::string_view text) {
     long long value = 0;
     const char* begin = text.data() + i;
     const auto result = std::from_chars(begin, text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) value = (*begin == '-') ? -kMaxPanelNumber : kMaxPanelNumber;
-    else if (result.ec != std::errc()) return 0;
+    if (result.ec == std::errc::result_out_of_range)
+        value = (*begin == '-') ? -kMaxPanelNumber : kMaxPanelNumber;
+    else if (result.ec != std::errc())
+        return 0;
     return static_cast<int>(std::clamp<long long>(value, -kMaxPanelNumber, kMaxPanelNumber));
 }
 
@@ -227,15 +234,18 @@ FontEntry ParseFontEntry(std::string_view text) {
 
 void ApplyColourScheme(std::string_view scheme, PanelParameters& p) {
     const std::vector<std::string_view> f = Fields(scheme);
-    gdi::COLORREF* colours[] = {&p.fill, &p.outerLight, &p.outerDark, &p.innerLight, &p.innerDark, &p.textColour};
+    gdi::COLORREF* colours[] = {&p.fill,       &p.outerLight, &p.outerDark,
+                                &p.innerLight, &p.innerDark,  &p.textColour};
     for (std::size_t i = 0; i < 6 && i < f[0].size(); ++i) *colours[i] = ColourFromCode(f[0][i]);
     // After the codes: text x and y offsets, shadow colour code, then numbers again.
-    int* numbers[] = {nullptr,      &p.textDx,     &p.textDy,     nullptr, &p.shadowDx,
+    int* numbers[] = {nullptr,     &p.textDx,     &p.textDy,     nullptr, &p.shadowDx,
                       &p.shadowDy, &p.outerWidth, &p.innerWidth, &p.gap,  &p.outline};
     for (std::size_t i = 1; i < f.size() && i < 10; ++i) {
         if (f[i].empty()) continue;
-        if (i == 3) p.shadowColour = ColourFromCode(f[i][0]);
-        else *numbers[i] = CaptionNumber(f[i]);
+        if (i == 3)
+            p.shadowColour = ColourFromCode(f[i][0]);
+        else
+            *numbers[i] = CaptionNumber(f[i]);
     }
 }
 

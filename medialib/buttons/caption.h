@@ -13,22 +13,22 @@
 // The colours, offsets and widths handed to the panel painter. The numbers in the comments are
 // the entry numbers that the f key uses.
 struct PanelParameters {
-    gdi::COLORREF fill = 0xC0C0C0;        // 0
-    gdi::COLORREF outerLight = 0xFFFFFF;  // 1
-    gdi::COLORREF outerDark = 0x808080;   // 2
-    gdi::COLORREF innerLight = 0x808080;  // 3
-    gdi::COLORREF innerDark = 0xFFFFFF;   // 4
-    gdi::COLORREF textColour = 0x000000;  // 5
-    int textDx = 0;                       // 6
-    int textDy = 0;                       // 7
+    gdi::COLORREF fill = 0xC0C0C0;          // 0
+    gdi::COLORREF outerLight = 0xFFFFFF;    // 1
+    gdi::COLORREF outerDark = 0x808080;     // 2
+    gdi::COLORREF innerLight = 0x808080;    // 3
+    gdi::COLORREF innerDark = 0xFFFFFF;     // 4
+    gdi::COLORREF textColour = 0x000000;    // 5
+    int textDx = 0;                         // 6
+    int textDy = 0;                         // 7
     gdi::COLORREF shadowColour = 0xFFFFFF;  // 8
-    int shadowDx = 1;                     // 9
-    int shadowDy = 1;                     // 10
-    int outerWidth = 2;                   // 11; -1 means no panel at all
-    int innerWidth = 2;                   // 12
-    int gap = 6;                          // 13
-    int outline = 1;                      // 14
-    char disabledTextCode = '8';          // 15
+    int shadowDx = 1;                       // 9
+    int shadowDy = 1;                       // 10
+    int outerWidth = 2;                     // 11; -1 means no panel at all
+    int innerWidth = 2;                     // 12
+    int gap = 6;                            // 13
+    int outline = 1;                        // 14
+    char disabledTextCode = '8';            // 15
 
     friend bool operator==(const PanelParameters&, const PanelParameters&) = default;
 };
@@ -42,7 +42,7 @@ struct ParsedCaption {
     std::string upBitmap;
     std::string downBitmap;
     std::string disabledBitmap;
-    std::string font;  // "height,bold,italic,face"; the F key's "D" and "d" are already expanded
+    std::string font;          // "height,bold,italic,face"; the F key's "D" and "d" are already expanded
     char justification = 'C';  // L, R, C; G is the group-box look
     char bitmapAlign = 'C';    // L, R, C
     char panelStyle = 'S';     // T raised groove, R etched, D double bevel, else single bevel

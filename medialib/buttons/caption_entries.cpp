@@ -65,7 +65,8 @@ std::string SetCaptionEntry(std::string_view caption, std::string_view entry) {
     } else {
         for (const CaptionEntry& e : SplitCaptionEntries(caption)) {
             if (EntryHasKey(e, key)) {
-                result = std::string(caption.substr(0, e.begin)) + complete + std::string(caption.substr(e.end));
+                result =
+                    std::string(caption.substr(0, e.begin)) + complete + std::string(caption.substr(e.end));
                 return result;
             }
         }

@@ -47,8 +47,8 @@ public:
     // Open, SetPalette when palette is non-zero, PlaceVideo when x is not -1, then Play from the
     // start without waiting, notifying parentWindow when notify is set. Stops at the first failing
     // step. The short form keeps the video's own size.
-    bool OpenAndPlay(const std::string& file, WindowHandle parentWindow, int palette, int x, int y,
-                     int width, int height, bool notify);
+    bool OpenAndPlay(const std::string& file, WindowHandle parentWindow, int palette, int x, int y, int width,
+                     int height, bool notify);
     bool OpenAndPlay(const std::string& file, WindowHandle parentWindow, int palette, int x, int y,
                      bool notify);
 
@@ -59,8 +59,7 @@ public:
 private:
     MciInterpreter& Interpreter();
     // Sends command; on failure records the error unless quiet.
-    bool Send(const std::string& command, std::string& answer, WindowHandle notify = 0,
-              bool quiet = false);
+    bool Send(const std::string& command, std::string& answer, WindowHandle notify = 0, bool quiet = false);
     bool Send(const std::string& command);
     // Records that an operation found nothing open.
     bool NothingOpen();

@@ -21,11 +21,11 @@ QRect PixelRect(int x, int y, int width, int height) {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
-
 }  // namespace
 
 CMessageBox::CMessageBox(const std::string& title, const std::string& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     SetControlId(this, kDialogId);
     setWindowTitle(gdi::DecodeText(title));
     setModal(true);
@@ -59,7 +59,8 @@ void CMessageBox::DrawBackground() {
     CBmp background;
     background.Attach(LookupBuiltinBitmap("BGD.B4"), nullptr);
     background.TileWindow(*m_surface);
-    if (const gdi::HBITMAP think = LookupBuiltinBitmap("THINK.B4")) TransparentDraw(*dc, think, 0, 0, kMagenta);
+    if (const gdi::HBITMAP think = LookupBuiltinBitmap("THINK.B4"))
+        TransparentDraw(*dc, think, 0, 0, kMagenta);
 }
 
 void CMessageBox::paintEvent(QPaintEvent*) {

@@ -5,8 +5,8 @@
 
 using namespace gdi;
 
-bool DrawBitmapAt(DC& dc, const HBITMAP& bitmap, int srcX, int srcY, int width, int height, int dstX, int dstY,
-                  std::uint32_t rop) {
+bool DrawBitmapAt(DC& dc, const HBITMAP& bitmap, int srcX, int srcY, int width, int height, int dstX,
+                  int dstY, std::uint32_t rop) {
     if (!bitmap) return false;
     if (width == -1) width = bitmap->Width();
     if (height == -1) height = bitmap->Height();
@@ -22,8 +22,8 @@ bool DrawBitmapAt(DC& dc, const HBITMAP& bitmap, int srcX, int srcY, int width, 
     return ok;
 }
 
-bool BlitBitmapToBitmap(const HBITMAP& destination, const HBITMAP& source, int srcX, int srcY, int width, int height,
-                        int dstX, int dstY, std::uint32_t rop, bool stretch) {
+bool BlitBitmapToBitmap(const HBITMAP& destination, const HBITMAP& source, int srcX, int srcY, int width,
+                        int height, int dstX, int dstY, std::uint32_t rop, bool stretch) {
     if (!destination || !source) return false;
     DCPtr to = CreateCompatibleDC(nullptr);
     DCPtr from = CreateCompatibleDC(nullptr);
@@ -34,7 +34,8 @@ bool BlitBitmapToBitmap(const HBITMAP& destination, const HBITMAP& source, int s
         if (width == -1) width = destination->Width();
         if (height == -1) height = destination->Height();
         const int oldMode = to->SetStretchBltMode(COLORONCOLOR);
-        ok = StretchBlt(*to, dstX, dstY, width, height, from.get(), 0, 0, source->Width(), source->Height(), rop);
+        ok = StretchBlt(*to, dstX, dstY, width, height, from.get(), 0, 0, source->Width(), source->Height(),
+                        rop);
         to->SetStretchBltMode(oldMode);
     } else {
         if (width == -1) width = source->Width();
@@ -54,18 +55,20 @@ bool DrawDibScaled(DC& dc, const RECT& destination, const HBITMAP& bitmap, const
     if (palette) {
         previousTarget = dc.SelectPalette(palette, false);
         previousMemory = memory->SelectPalette(palette, false);
-        if (realiseOnTarget) dc.RealizePalette();
-        else memory->RealizePalette();
+        if (realiseOnTarget)
+            dc.RealizePalette();
+        else
+            memory->RealizePalette();
     }
     HBITMAP previous = memory->SelectBitmap(bitmap);
     const int oldMode = dc.SetStretchBltMode(COLORONCOLOR);
     bool ok;
     if (destination.Width() == source.Width() && destination.Height() == source.Height()) {
-        ok = BitBlt(dc, destination.left, destination.top, destination.Width(), destination.Height(), memory.get(),
-                    source.left, source.top, SRCCOPY);
+        ok = BitBlt(dc, destination.left, destination.top, destination.Width(), destination.Height(),
+                    memory.get(), source.left, source.top, SRCCOPY);
     } else {
-        ok = StretchBlt(dc, destination.left, destination.top, destination.Width(), destination.Height(), memory.get(),
-                        source.left, source.top, source.Width(), source.Height(), SRCCOPY);
+        ok = StretchBlt(dc, destination.left, destination.top, destination.Width(), destination.Height(),
+                        memory.get(), source.left, source.top, source.Width(), source.Height(), SRCCOPY);
     }
     dc.SetStretchBltMode(oldMode);
     memory->SelectBitmap(previous);

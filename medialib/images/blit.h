@@ -13,19 +13,20 @@
 // Copies the part of bitmap at (srcX, srcY) of width × height to (dstX, dstY) on dc with the raster
 // operation; a width or height of -1 means the bitmap's own. False for a null bitmap or a failed
 // transfer.
-bool DrawBitmapAt(gdi::DC& dc, const gdi::HBITMAP& bitmap, int srcX, int srcY, int width, int height, int dstX,
-                  int dstY, std::uint32_t rop = gdi::SRCCOPY);
+bool DrawBitmapAt(gdi::DC& dc, const gdi::HBITMAP& bitmap, int srcX, int srcY, int width, int height,
+                  int dstX, int dstY, std::uint32_t rop = gdi::SRCCOPY);
 
 // The same between two bitmaps. With stretch set, the whole source is stretched into the
 // destination rectangle (dstX, dstY, width, height), where -1 means the destination's own size.
-bool BlitBitmapToBitmap(const gdi::HBITMAP& destination, const gdi::HBITMAP& source, int srcX, int srcY, int width,
-                        int height, int dstX, int dstY, std::uint32_t rop = gdi::SRCCOPY, bool stretch = false);
+bool BlitBitmapToBitmap(const gdi::HBITMAP& destination, const gdi::HBITMAP& source, int srcX, int srcY,
+                        int width, int height, int dstX, int dstY, std::uint32_t rop = gdi::SRCCOPY,
+                        bool stretch = false);
 
 // Copies the source rectangle of bitmap into the destination rectangle of dc, scaled with
 // COLORONCOLOR when their sizes differ. The palette is selected into both DCs and realised on the
 // target or on the memory DC as realiseOnTarget says.
-bool DrawDibScaled(gdi::DC& dc, const gdi::RECT& destination, const gdi::HBITMAP& bitmap, const gdi::RECT& source,
-                   const gdi::HPALETTE& palette, bool realiseOnTarget);
+bool DrawDibScaled(gdi::DC& dc, const gdi::RECT& destination, const gdi::HBITMAP& bitmap,
+                   const gdi::RECT& source, const gdi::HPALETTE& palette, bool realiseOnTarget);
 
 // Fills the rectangle with the colour (a one-pixel pen and a brush of the colour, Rectangle).
 bool FillRectSolid(gdi::DC& dc, const gdi::RECT& rect, gdi::COLORREF colour);

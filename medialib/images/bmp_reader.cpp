@@ -18,9 +18,10 @@ std::optional<PackedDib> FinishBlock(PackedDib block, std::uint32_t pixelOffset)
         return std::nullopt;
     }
     const auto layout = CheckDib(block);
-    const std::uint64_t declared = pixelOffset >= kBitmapFileHeaderSize ? pixelOffset - kBitmapFileHeaderSize : 0;
-    if (declared > layout->bitsOffset && declared < block.Size() &&
-        layout->compression != BI_RLE8 && layout->compression != BI_RLE4) {
+    const std::uint64_t declared =
+        pixelOffset >= kBitmapFileHeaderSize ? pixelOffset - kBitmapFileHeaderSize : 0;
+    if (declared > layout->bitsOffset && declared < block.Size() && layout->compression != BI_RLE8 &&
+        layout->compression != BI_RLE4) {
         const std::size_t rowsAvailable = block.Size() - static_cast<std::size_t>(declared);
         if (rowsAvailable >= layout->imageBytes) {
             auto& bytes = block.Bytes();
@@ -50,9 +51,9 @@ std::optional<PackedDib> ReadDibFromBytes(std::span<const std::uint8_t> bytes) {
 std::optional<PackedDib> ReadDibFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     switch (ReadWholeFile(NativePath(path), bytes, kBitmapFileHeaderSize + kMaxDibBytes)) {
-        case FileReadResult::Ok: break;
-        case FileReadResult::TooLarge: SetLastMediaError(media_error::kOutOfMemory); return std::nullopt;
-        default: SetLastMediaError(media_error::kReadFailure); return std::nullopt;
+    case FileReadResult::Ok: break;
+    case FileReadResult::TooLarge: SetLastMediaError(media_error::kOutOfMemory); return std::nullopt;
+    default: SetLastMediaError(media_error::kReadFailure); return std::nullopt;
     }
     if (bytes.size() < kBitmapFileHeaderSize || !HasSignature(bytes.data())) {
         SetLastMediaError(media_error::kNotABitmap);

@@ -24,10 +24,10 @@ bool IsPlain(unsigned char c) {
 
 std::string_view Extension(ResourceKind kind) {
     switch (kind) {
-        case ResourceKind::Bitmap: return ".bmp";
-        case ResourceKind::Pcx: return ".pcx";
-        case ResourceKind::Cursor:
-        case ResourceKind::Icon: return ".png";
+    case ResourceKind::Bitmap: return ".bmp";
+    case ResourceKind::Pcx: return ".pcx";
+    case ResourceKind::Cursor:
+    case ResourceKind::Icon: return ".png";
     }
     return "";
 }
@@ -36,10 +36,10 @@ std::string_view Extension(ResourceKind kind) {
 
 std::string_view ResourceFolder(ResourceKind kind) {
     switch (kind) {
-        case ResourceKind::Bitmap: return "bitmap";
-        case ResourceKind::Pcx: return "pcx";
-        case ResourceKind::Cursor: return "cursor";
-        case ResourceKind::Icon: return "icon";
+    case ResourceKind::Bitmap: return "bitmap";
+    case ResourceKind::Pcx: return "pcx";
+    case ResourceKind::Cursor: return "cursor";
+    case ResourceKind::Icon: return "icon";
     }
     return "";
 }
@@ -72,7 +72,8 @@ const std::string& ResourceRoot() { return Root(); }
 
 std::optional<std::vector<std::uint8_t>> FindResource(ResourceKind kind, std::string_view name) {
     if (name.empty()) return std::nullopt;
-    const std::string path = Root() + "/" + std::string(ResourceFolder(kind)) + "/" + ResourceFileName(kind, name);
+    const std::string path =
+        Root() + "/" + std::string(ResourceFolder(kind)) + "/" + ResourceFileName(kind, name);
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     if (file.size() < 0 || static_cast<std::uint64_t>(file.size()) > kMaxResourceBytes) return std::nullopt;

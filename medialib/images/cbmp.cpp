@@ -78,7 +78,8 @@ bool CBmp::TileOnto(DC& dc, const RECT& area) {
     bool ok = true;
     for (int y = area.top; y < area.bottom && ok; y += h)
         for (int x = area.left; x < area.right && ok; x += w)
-            ok = BitBlt(dc, x, y, std::min(w, area.right - x), std::min(h, area.bottom - y), memory.get(), 0, 0, SRCCOPY);
+            ok = BitBlt(dc, x, y, std::min(w, area.right - x), std::min(h, area.bottom - y), memory.get(), 0,
+                        0, SRCCOPY);
     memory->SelectBitmap(previous);
     return ok;
 }

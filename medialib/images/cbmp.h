@@ -36,7 +36,8 @@ public:
     // Copies the part at (srcX, srcY) of width × height (-1: the bitmap's own) to (dstX, dstY).
     // With realisePalette and a palette, the palette is selected into dc and realised, and the
     // previous one selected back before the copy. False when empty.
-    bool Draw(gdi::DC& dc, int srcX, int srcY, int width, int height, int dstX, int dstY, bool realisePalette);
+    bool Draw(gdi::DC& dc, int srcX, int srcY, int width, int height, int dstX, int dstY,
+              bool realisePalette);
     // Draws the picture at x = (right - left - width) / 2 + left + 1 and
     // y = (bottom - top - height) / 2 + top + 1, unclipped (a larger picture starts left of and
     // above the rectangle).

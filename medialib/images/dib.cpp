@@ -113,7 +113,12 @@ std::optional<DibLayout> CheckDib(const PackedDib& dib) {
     DibLayout layout;
     layout.bitCount = h.biBitCount;
     switch (h.biBitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32: break;
     default: return std::nullopt;
     }
     if (h.biWidth <= 0 || h.biWidth > kMaxDibSide) return std::nullopt;
@@ -125,8 +130,12 @@ std::optional<DibLayout> CheckDib(const PackedDib& dib) {
     layout.compression = h.biCompression;
     switch (h.biCompression) {
     case BI_RGB: break;
-    case BI_RLE8: if (h.biBitCount != 8 || layout.topDown) return std::nullopt; break;
-    case BI_RLE4: if (h.biBitCount != 4 || layout.topDown) return std::nullopt; break;
+    case BI_RLE8:
+        if (h.biBitCount != 8 || layout.topDown) return std::nullopt;
+        break;
+    case BI_RLE4:
+        if (h.biBitCount != 4 || layout.topDown) return std::nullopt;
+        break;
     case BI_BITFIELDS:
         // The three masks follow a 40-byte header or are part of a later, longer one.
         if (h.biBitCount != 16 && h.biBitCount != 32) return std::nullopt;

@@ -78,7 +78,9 @@ std::uint8_t* DibBits(PackedDib& dib);
 const std::uint8_t* DibBits(const PackedDib& dib);
 
 // Row stride in bytes: ((width × bits + 31) / 32) × 4.
-constexpr std::uint64_t DibStride(std::uint64_t width, std::uint64_t bits) { return ((width * bits + 31) / 32) * 4; }
+constexpr std::uint64_t DibStride(std::uint64_t width, std::uint64_t bits) {
+    return ((width * bits + 31) / 32) * 4;
+}
 
 // Everything needed to read the pixels safely, checked against the block.
 struct DibLayout {

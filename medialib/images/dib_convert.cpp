@@ -79,8 +79,7 @@ void DecodeRow(const DibLayout& layout, const std::uint8_t* row, const std::vect
                            static_cast<int>(channels[2].Extract(v)));
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -141,8 +140,8 @@ HBITMAP DibToBitmap(const PackedDib& dib, const HPALETTE& palette) {
     if (layout->compression == BI_RLE8 || layout->compression == BI_RLE4) {
         std::vector<std::uint8_t> indices;
         try {
-            DecodeDibRle(bits, layout->imageBytes, layout->compression == BI_RLE4, layout->width, layout->height,
-                         indices);
+            DecodeDibRle(bits, layout->imageBytes, layout->compression == BI_RLE4, layout->width,
+                         layout->height, indices);
         } catch (const std::bad_alloc&) {
             screen->SelectPalette(previous, false);
             SetLastMediaError(media_error::kBitmapCreation);
@@ -150,7 +149,8 @@ HBITMAP DibToBitmap(const PackedDib& dib, const HPALETTE& palette) {
         }
         for (int k = 0; k < layout->height; ++k) {
             auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(layout->height - 1 - k));
-            const std::uint8_t* in = indices.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(layout->width);
+            const std::uint8_t* in =
+                indices.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(layout->width);
             for (int x = 0; x < layout->width; ++x) out[x] = table[in[x]];
         }
     } else {
@@ -170,7 +170,8 @@ std::optional<PackedDib> BitmapToDib(const HBITMAP& bitmap, const HPALETTE& pale
     GetObject(bitmap, info);
     const int depth = info.bmPlanes * info.bmBitsPixel;
     const int bitCount = depth < 2 ? 1 : depth <= 4 ? 4 : depth <= 8 ? 8 : depth <= 16 ? 16 : 24;
-    const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(info.bmWidth), static_cast<std::uint64_t>(bitCount));
+    const std::uint64_t stride =
+        DibStride(static_cast<std::uint64_t>(info.bmWidth), static_cast<std::uint64_t>(bitCount));
     const std::uint64_t image = stride * static_cast<std::uint64_t>(info.bmHeight);
     const std::uint32_t colours = bitCount <= 8 ? (1u << bitCount) : 0;
     const std::uint64_t total = kBitmapInfoHeaderSize + std::uint64_t{colours} * 4 + image;

@@ -183,18 +183,18 @@ bool DecodeLzw(ByteReader& in, int minCodeSize, std::uint8_t* pixels, std::size_
 
 void PackRow(const std::uint8_t* in, std::uint8_t* out, std::size_t width, int depth) {
     switch (depth) {
-        case 8: std::memcpy(out, in, width); break;
-        case 4:
-            for (std::size_t x = 0; x < width; ++x) {
-                const std::uint8_t v = in[x] & 0x0F;
-                out[x / 2] |= (x % 2 == 0) ? static_cast<std::uint8_t>(v << 4) : v;
-            }
-            break;
-        default:
-            for (std::size_t x = 0; x < width; ++x) {
-                if (in[x] & 1) out[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-            }
-            break;
+    case 8: std::memcpy(out, in, width); break;
+    case 4:
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t v = in[x] & 0x0F;
+            out[x / 2] |= (x % 2 == 0) ? static_cast<std::uint8_t>(v << 4) : v;
+        }
+        break;
+    default:
+        for (std::size_t x = 0; x < width; ++x) {
+            if (in[x] & 1) out[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        }
+        break;
     }
 }
 
@@ -207,7 +207,8 @@ int DecodeGif(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
     if (!in.Read(signature, 6) || std::memcmp(signature, "GIF8", 4) != 0) return gif::kNotGif;
     std::uint16_t screenWidth, screenHeight;
     std::uint8_t flags, background, aspect;
-    if (!in.Word(screenWidth) || !in.Word(screenHeight) || !in.Byte(flags) || !in.Byte(background) || !in.Byte(aspect)) {
+    if (!in.Word(screenWidth) || !in.Word(screenHeight) || !in.Byte(flags) || !in.Byte(background) ||
+        !in.Byte(aspect)) {
         return gif::kBadData;
     }
     int depth = DepthFor(flags);
@@ -264,7 +265,8 @@ int DecodeGif(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
     const int colours = 1 << depth;
     const std::uint64_t stride = DibStride(width, depth);
     const std::uint64_t tableBytes = std::uint64_t(colours) * 4;
-    auto block = PackedDib::Allocate(static_cast<std::size_t>(kBitmapInfoHeaderSize + tableBytes + stride * height));
+    auto block =
+        PackedDib::Allocate(static_cast<std::size_t>(kBitmapInfoHeaderSize + tableBytes + stride * height));
     if (!block) return gif::kOutOfMemory;
     std::vector<std::uint8_t> pixels;
     try {
@@ -278,7 +280,8 @@ int DecodeGif(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
     info.biBitCount = static_cast<std::uint16_t>(depth);
     info.biClrUsed = static_cast<std::uint32_t>(colours);
     block->SetHeader(info);
-    for (int i = 0; i < colours; ++i) block->SetColour(i, {table[i * 3 + 2], table[i * 3 + 1], table[i * 3], 0});
+    for (int i = 0; i < colours; ++i)
+        block->SetColour(i, {table[i * 3 + 2], table[i * 3 + 1], table[i * 3], 0});
 
     if (!DecodeLzw(in, minCodeSize, pixels.data(), static_cast<std::size_t>(count))) return gif::kBadData;
 
@@ -295,7 +298,8 @@ int DecodeGif(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
     std::uint8_t* bits = block->Data() + kBitmapInfoHeaderSize + tableBytes;
     for (std::uint32_t r = 0; r < height; ++r) {
         const std::uint32_t pictureRow = order[r];
-        PackRow(pixels.data() + std::size_t{r} * width, bits + (height - 1 - pictureRow) * stride, width, depth);
+        PackRow(pixels.data() + std::size_t{r} * width, bits + (height - 1 - pictureRow) * stride, width,
+                depth);
     }
     dib = std::move(block);
     return gif::kOk;
@@ -305,11 +309,11 @@ int ReadGifFile(const std::string& path, std::optional<PackedDib>& dib) {
     dib.reset();
     std::vector<std::uint8_t> bytes;
     switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
-        case FileReadResult::Ok: break;
-        case FileReadResult::CannotOpen: return gif::kCannotOpen;
-        case FileReadResult::NotRegularFile: return gif::kCannotOpen;
-        case FileReadResult::ReadFailure: return gif::kBadData;
-        case FileReadResult::TooLarge: return gif::kOutOfMemory;
+    case FileReadResult::Ok: break;
+    case FileReadResult::CannotOpen: return gif::kCannotOpen;
+    case FileReadResult::NotRegularFile: return gif::kCannotOpen;
+    case FileReadResult::ReadFailure: return gif::kBadData;
+    case FileReadResult::TooLarge: return gif::kOutOfMemory;
     }
     return DecodeGif(bytes, dib);
 }

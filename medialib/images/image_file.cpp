@@ -1,8 +1,8 @@
 #include "medialib/images/image_file.h"
 
+#include "medialib/images/bmp_reader.h"
 #include "medialib/images/builtin_resources.h"
 #include "medialib/images/dib_convert.h"
-#include "medialib/images/bmp_reader.h"
 #include "medialib/images/dib_file.h"
 #include "medialib/images/gif_reader.h"
 #include "medialib/images/jpeg_reader.h"
@@ -88,16 +88,18 @@ struct ImageKind {
 };
 
 constexpr ImageKind kImageKinds[] = {
-    {"BMP", ReadDib}, {"DIB", ReadDib},   {"PCX", ReadPcx}, {"P", ReadPcxResource}, {"B4", ReadB4},
-    {"B8", ReadB8},   {"TIF", ReadTiff},  {"TIFF", ReadTiff}, {"TGA", ReadTga},     {"JPG", ReadJpeg},
-    {"JPEG", ReadJpeg}, {"GIF", ReadGif},
+    {"BMP", ReadDib}, {"DIB", ReadDib},  {"PCX", ReadPcx},   {"P", ReadPcxResource},
+    {"B4", ReadB4},   {"B8", ReadB8},    {"TIF", ReadTiff},  {"TIFF", ReadTiff},
+    {"TGA", ReadTga}, {"JPG", ReadJpeg}, {"JPEG", ReadJpeg}, {"GIF", ReadGif},
 };
 
 }  // namespace
 
 std::string ImageExtension(std::string_view name) {
     const std::string extension = SplitPath(name, 3);
-    return QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size())).toUpper().toStdString();
+    return QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()))
+        .toUpper()
+        .toStdString();
 }
 
 bool LoadB8Resource(std::string_view name, gdi::HBITMAP& bitmap, gdi::HPALETTE& palette) {

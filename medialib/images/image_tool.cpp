@@ -23,49 +23,49 @@ namespace {
 
 std::string PcxReason(int code) {
     switch (code) {
-        case pcx::kCannotOpen: return "the file could not be opened";
-        case pcx::kReadFailure: return "the PCX data ends before the picture does";
-        case pcx::kOutOfMemory: return "the picture is too large";
-        case pcx::kBadHeader: return "not a PCX picture this reader supports (header rejected)";
-        default: return "PCX error " + std::to_string(code);
+    case pcx::kCannotOpen: return "the file could not be opened";
+    case pcx::kReadFailure: return "the PCX data ends before the picture does";
+    case pcx::kOutOfMemory: return "the picture is too large";
+    case pcx::kBadHeader: return "not a PCX picture this reader supports (header rejected)";
+    default: return "PCX error " + std::to_string(code);
     }
 }
 
 std::string GifReason(int code) {
     switch (code) {
-        case gif::kCannotOpen: return "the file could not be opened";
-        case gif::kOutOfMemory: return "the picture is too large";
-        case gif::kNotGif: return "not a GIF file, or it holds no image";
-        default: return "the GIF data is damaged or cut short";
+    case gif::kCannotOpen: return "the file could not be opened";
+    case gif::kOutOfMemory: return "the picture is too large";
+    case gif::kNotGif: return "not a GIF file, or it holds no image";
+    default: return "the GIF data is damaged or cut short";
     }
 }
 
 std::string TgaReason(int code) {
     switch (code) {
-        case tga::kCannotOpen: return "the file could not be opened";
-        case tga::kOutOfMemory: return "the picture is too large";
-        case tga::kUnsupported: return "a TGA header this reader does not support";
-        default: return "the TGA data ends before the picture does";
+    case tga::kCannotOpen: return "the file could not be opened";
+    case tga::kOutOfMemory: return "the picture is too large";
+    case tga::kUnsupported: return "a TGA header this reader does not support";
+    default: return "the TGA data ends before the picture does";
     }
 }
 
 std::string TiffReason(int code) {
     switch (code) {
-        case tiffcode::kCannotOpen: return "the file could not be opened or is not a TIFF file";
-        case tiffcode::kNoBitsPerSample: return "the TIFF file gives 0 bits per sample";
-        case tiffcode::kDeflateUnsupported: return "TIFF compression 32946 (deflate) is not supported";
-        case tiffcode::kOldJpegUnsupported: return "TIFF compression 6 (old-style JPEG) is not supported";
-        case tiffcode::kOutOfMemory: return "the picture is too large";
-        case tiffcode::kShallowCmyk: return "CMYK TIFF pictures need 8 bits per sample";
-        default: return "the TIFF data could not be read";
+    case tiffcode::kCannotOpen: return "the file could not be opened or is not a TIFF file";
+    case tiffcode::kNoBitsPerSample: return "the TIFF file gives 0 bits per sample";
+    case tiffcode::kDeflateUnsupported: return "TIFF compression 32946 (deflate) is not supported";
+    case tiffcode::kOldJpegUnsupported: return "TIFF compression 6 (old-style JPEG) is not supported";
+    case tiffcode::kOutOfMemory: return "the picture is too large";
+    case tiffcode::kShallowCmyk: return "CMYK TIFF pictures need 8 bits per sample";
+    default: return "the TIFF data could not be read";
     }
 }
 
 std::string DibReason() {
     switch (GetLastMediaError()) {
-        case media_error::kNotABitmap: return "not a BMP file, or its header does not fit its data";
-        case media_error::kOutOfMemory: return "the picture is too large";
-        default: return "the file could not be opened or read";
+    case media_error::kNotABitmap: return "not a BMP file, or its header does not fit its data";
+    case media_error::kOutOfMemory: return "the picture is too large";
+    default: return "the file could not be opened or read";
     }
 }
 
@@ -108,10 +108,10 @@ std::optional<ImageInfo> ProbeImage(const std::string& name, std::string& error)
             }
         } else {
             const FileReadResult read = ReadWholeFile(NativePath(name), bytes, kMaxImageFileBytes);
-            code = read == FileReadResult::Ok          ? DecodePcx(bytes, dib)
-                   : read == FileReadResult::TooLarge   ? pcx::kOutOfMemory
+            code = read == FileReadResult::Ok            ? DecodePcx(bytes, dib)
+                   : read == FileReadResult::TooLarge    ? pcx::kOutOfMemory
                    : read == FileReadResult::ReadFailure ? pcx::kReadFailure
-                                                        : pcx::kCannotOpen;
+                                                         : pcx::kCannotOpen;
         }
         if (!dib) error = PcxReason(code);
     } else if (extension == "B4" || extension == "B8") {

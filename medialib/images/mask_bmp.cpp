@@ -78,7 +78,8 @@ bool CMaskBmp::Draw(DC& dc, int srcX, int srcY, int width, int height, int dstX,
     return ok;
 }
 
-bool CMaskBmp::DrawOnBitmap(const HBITMAP& target, int srcX, int srcY, int width, int height, int dstX, int dstY) {
+bool CMaskBmp::DrawOnBitmap(const HBITMAP& target, int srcX, int srcY, int width, int height, int dstX,
+                            int dstY) {
     if (!m_image || !m_mask || !target) return false;
     DCPtr dc = CreateCompatibleDC(nullptr);
     HBITMAP previous = dc->SelectBitmap(target);

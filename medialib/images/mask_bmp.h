@@ -31,7 +31,8 @@ public:
     // (dstX, dstY): mask with SRCAND, then the picture with SRCINVERT, skipped when the first fails.
     bool Draw(gdi::DC& dc, int srcX, int srcY, int width, int height, int dstX, int dstY);
     // The same onto another bitmap.
-    bool DrawOnBitmap(const gdi::HBITMAP& target, int srcX, int srcY, int width, int height, int dstX, int dstY);
+    bool DrawOnBitmap(const gdi::HBITMAP& target, int srcX, int srcY, int width, int height, int dstX,
+                      int dstY);
     void Free();
 
     bool IsEmpty() const { return m_image == nullptr; }

@@ -53,8 +53,8 @@ void DrawBevel(DC& dc, int left, int top, int right, int bottom, COLORREF light,
     dc.SetCurrentPosition(oldPosition);
 }
 
-void DrawShadowText(DC& dc, const std::string& text, COLORREF colour, const RECT& rect, unsigned format, int dx,
-                    int dy, COLORREF shadowColour, int sdx, int sdy) {
+void DrawShadowText(DC& dc, const std::string& text, COLORREF colour, const RECT& rect, unsigned format,
+                    int dx, int dy, COLORREF shadowColour, int sdx, int sdy) {
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     const COLORREF oldColour = dc.GetTextColor();
     const RECT base{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
@@ -80,9 +80,7 @@ void DrawPanel(DC& dc, const PanelDescription& p) {
         Rectangle(dc, p.left, p.top, p.right + 1, p.bottom + 1);
     }
     switch (p.style) {
-    case 0:
-        RaisedGroove(dc, p);
-        break;
+    case 0: RaisedGroove(dc, p); break;
     case 1:
         Frame(dc, p.left + 1, p.top + 1, p.right, p.bottom, RGB(255, 255, 255));
         Frame(dc, p.left, p.top, p.right - 1, p.bottom - 1, RGB(128, 128, 128));
@@ -92,19 +90,16 @@ void DrawPanel(DC& dc, const PanelDescription& p) {
             DrawBevel(dc, p.left, p.top, p.right, p.bottom, p.outerLight, p.outerDark, p.outerWidth);
         const int inset = p.outerWidth + p.gap;
         if (p.innerLight != kNoPanelColour)
-            DrawBevel(dc, p.left + inset, p.top + inset, p.right - inset, p.bottom - inset, p.innerLight, p.innerDark,
-                      p.innerWidth);
+            DrawBevel(dc, p.left + inset, p.top + inset, p.right - inset, p.bottom - inset, p.innerLight,
+                      p.innerDark, p.innerWidth);
         break;
     }
-    case 3:
-        DrawBevel(dc, p.left, p.top, p.right, p.bottom, p.outerLight, p.outerDark, p.outerWidth);
-        break;
-    default:
-        break;
+    case 3: DrawBevel(dc, p.left, p.top, p.right, p.bottom, p.outerLight, p.outerDark, p.outerWidth); break;
+    default: break;
     }
     if (!p.caption.empty())
-        DrawShadowText(dc, p.caption, p.textColour, RECT{p.left, p.top, p.right, p.bottom}, p.format, p.textDx,
-                       p.textDy, p.shadowColour, p.shadowDx, p.shadowDy);
+        DrawShadowText(dc, p.caption, p.textColour, RECT{p.left, p.top, p.right, p.bottom}, p.format,
+                       p.textDx, p.textDy, p.shadowColour, p.shadowDx, p.shadowDy);
     if (p.outline) Frame(dc, p.left, p.top, p.right, p.bottom, RGB(0, 0, 0));
     dc.SelectPen(oldPen);
     dc.SelectBrush(oldBrush);

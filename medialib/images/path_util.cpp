@@ -25,7 +25,8 @@ std::string SplitPath(std::string_view path, int part) {
         path.remove_prefix(2);
     }
     const size_t slash = path.find_last_of("\\/");
-    const std::string_view dir = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash + 1);
+    const std::string_view dir =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash + 1);
     const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
     const size_t dot = file.find_last_of('.');
     switch (part) {

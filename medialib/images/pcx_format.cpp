@@ -54,8 +54,8 @@ std::array<std::uint8_t, kHeaderSize> SerializeHeader(const Header& h) {
 
 bool HeaderValid(const Header& h) {
     const int bits = h.bitsPerPixel * h.planes;
-    return h.manufacturer == kManufacturer && h.encoding == kEncodingRle && h.xmax >= h.xmin && h.ymax >= h.ymin &&
-           (bits == 1 || bits == 4 || bits == 8 || bits == 24);
+    return h.manufacturer == kManufacturer && h.encoding == kEncodingRle && h.xmax >= h.xmin &&
+           h.ymax >= h.ymin && (bits == 1 || bits == 4 || bits == 8 || bits == 24);
 }
 
 const std::array<RGBQUAD, 16>& DefaultPalette16() {

@@ -67,7 +67,8 @@ void StoreLine(const pcx::Header& h, int bits, int width, const std::vector<std:
             }
             const std::size_t out = static_cast<std::size_t>(x) / 2;
             if (out >= stride) break;
-            row[out] = static_cast<std::uint8_t>(x % 2 == 0 ? (row[out] & 0x0F) | (value << 4) : (row[out] & 0xF0) | value);
+            row[out] = static_cast<std::uint8_t>(x % 2 == 0 ? (row[out] & 0x0F) | (value << 4)
+                                                            : (row[out] & 0xF0) | value);
         }
         return;
     }
@@ -114,8 +115,9 @@ void FillPalette(const pcx::Header& h, int colours, std::span<const std::uint8_t
     }
     if (colours == 16) {
         for (int i = 0; i < 16; ++i) {
-            dib.SetColour(i, defaults ? pcx::DefaultPalette16()[i]
-                                      : RGBQUAD{h.palette[i * 3 + 2], h.palette[i * 3 + 1], h.palette[i * 3], 0});
+            dib.SetColour(i, defaults
+                                 ? pcx::DefaultPalette16()[i]
+                                 : RGBQUAD{h.palette[i * 3 + 2], h.palette[i * 3 + 1], h.palette[i * 3], 0});
         }
         return;
     }
@@ -204,11 +206,11 @@ int LoadPcxFile(gdi::DC& dc, const std::string& path, gdi::HBITMAP& bitmap, gdi:
     palette = nullptr;
     std::vector<std::uint8_t> bytes;
     switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
-        case FileReadResult::Ok: break;
-        case FileReadResult::CannotOpen: return pcx::kCannotOpen;
-        case FileReadResult::NotRegularFile: return pcx::kCannotOpen;
-        case FileReadResult::ReadFailure: return pcx::kReadFailure;
-        case FileReadResult::TooLarge: return pcx::kOutOfMemory;
+    case FileReadResult::Ok: break;
+    case FileReadResult::CannotOpen: return pcx::kCannotOpen;
+    case FileReadResult::NotRegularFile: return pcx::kCannotOpen;
+    case FileReadResult::ReadFailure: return pcx::kReadFailure;
+    case FileReadResult::TooLarge: return pcx::kOutOfMemory;
     }
     std::optional<PackedDib> dib;
     const int result = DecodePcx(bytes, dib);

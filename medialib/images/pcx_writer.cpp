@@ -14,39 +14,40 @@
 namespace {
 
 // One picture row (top row first) laid out as PCX planes.
-void LayoutRow(const DibLayout& layout, const std::uint8_t* row, std::size_t bpl, std::vector<std::uint8_t>& planes) {
+void LayoutRow(const DibLayout& layout, const std::uint8_t* row, std::size_t bpl,
+               std::vector<std::uint8_t>& planes) {
     std::fill(planes.begin(), planes.end(), 0);
     const int width = layout.width;
     switch (layout.bitCount) {
-        case 1:
-        case 8: std::memcpy(planes.data(), row, std::min(bpl, layout.stride)); break;
-        case 4:
-            for (int x = 0; x < width; ++x) {
-                const int value = (x % 2 == 0) ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
-                for (int k = 0; k < 4; ++k) {
-                    if ((value >> k) & 1) planes[k * bpl + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-                }
+    case 1:
+    case 8: std::memcpy(planes.data(), row, std::min(bpl, layout.stride)); break;
+    case 4:
+        for (int x = 0; x < width; ++x) {
+            const int value = (x % 2 == 0) ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+            for (int k = 0; k < 4; ++k) {
+                if ((value >> k) & 1) planes[k * bpl + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
             }
-            break;
-        default:
-            for (int x = 0; x < width; ++x) {
-                std::uint8_t r, g, b;
-                if (layout.bitCount == 16) {
-                    const int v = ReadLe16(row + x * 2);
-                    b = static_cast<std::uint8_t>((v & 0x1F) << 3);
-                    g = static_cast<std::uint8_t>(((v >> 5) & 0x1F) << 3);
-                    r = static_cast<std::uint8_t>(((v >> 10) & 0x1F) << 3);
-                } else {
-                    const std::size_t step = layout.bitCount / 8;
-                    b = row[x * step];
-                    g = row[x * step + 1];
-                    r = row[x * step + 2];
-                }
-                planes[x] = r;
-                planes[bpl + x] = g;
-                planes[2 * bpl + x] = b;
+        }
+        break;
+    default:
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t r, g, b;
+            if (layout.bitCount == 16) {
+                const int v = ReadLe16(row + x * 2);
+                b = static_cast<std::uint8_t>((v & 0x1F) << 3);
+                g = static_cast<std::uint8_t>(((v >> 5) & 0x1F) << 3);
+                r = static_cast<std::uint8_t>(((v >> 10) & 0x1F) << 3);
+            } else {
+                const std::size_t step = layout.bitCount / 8;
+                b = row[x * step];
+                g = row[x * step + 1];
+                r = row[x * step + 2];
             }
-            break;
+            planes[x] = r;
+            planes[bpl + x] = g;
+            planes[2 * bpl + x] = b;
+        }
+        break;
     }
 }
 

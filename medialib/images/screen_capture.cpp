@@ -19,8 +19,8 @@ HPALETTE GetSystemPaletteCopy() {
     if (count <= 0) return nullptr;
     std::vector<PALETTEENTRY> entries(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        entries[static_cast<size_t>(i)] =
-            PALETTEENTRY{static_cast<std::uint8_t>(i & 0xFF), static_cast<std::uint8_t>((i >> 8) & 0xFF), 0, PC_EXPLICIT};
+        entries[static_cast<size_t>(i)] = PALETTEENTRY{
+            static_cast<std::uint8_t>(i & 0xFF), static_cast<std::uint8_t>((i >> 8) & 0xFF), 0, PC_EXPLICIT};
     HPALETTE palette = CreatePalette(0x300, std::move(entries));
     if (!palette) SetLastMediaError(media_error::kPaletteFailure);
     return palette;
@@ -43,7 +43,8 @@ HBITMAP CopyScreenRect(const RECT& rect) {
     if (!bitmap) return nullptr;
     DCPtr memory = CreateCompatibleDC(screen.get());
     HBITMAP previous = memory->SelectBitmap(bitmap);
-    BitBlt(*memory, 0, 0, clipped.Width(), clipped.Height(), screen.get(), clipped.left, clipped.top, SRCCOPY);
+    BitBlt(*memory, 0, 0, clipped.Width(), clipped.Height(), screen.get(), clipped.left, clipped.top,
+           SRCCOPY);
     memory->SelectBitmap(previous);
     return bitmap;
 }

@@ -24,7 +24,8 @@ struct TgaHeader {
 };
 
 TgaHeader ParseHeader(const std::uint8_t* p) {
-    return {p[0], p[1], p[2], ReadLe16(p + 3), ReadLe16(p + 5), p[7], ReadLe16(p + 12), ReadLe16(p + 14), p[16], p[17]};
+    return {p[0],  p[1], p[2], ReadLe16(p + 3), ReadLe16(p + 5), p[7], ReadLe16(p + 12), ReadLe16(p + 14),
+            p[16], p[17]};
 }
 
 bool HeaderSupported(const TgaHeader& h) {
@@ -44,19 +45,19 @@ RGBQUAD From555(int v) {
 // Writes one source pixel of pixelBytes into a DIB row.
 inline void PutPixel(std::uint8_t* out, const std::uint8_t* in, int pixelBytes, int bits) {
     switch (pixelBytes) {
-        case 1: out[0] = in[0]; break;
-        case 2: {
-            const RGBQUAD q = From555(ReadLe16(in));
-            out[0] = q.rgbBlue;
-            out[1] = q.rgbGreen;
-            out[2] = q.rgbRed;
-            break;
-        }
-        default:
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
-            break;
+    case 1: out[0] = in[0]; break;
+    case 2: {
+        const RGBQUAD q = From555(ReadLe16(in));
+        out[0] = q.rgbBlue;
+        out[1] = q.rgbGreen;
+        out[2] = q.rgbRed;
+        break;
+    }
+    default:
+        out[0] = in[0];
+        out[1] = in[1];
+        out[2] = in[2];
+        break;
     }
     (void)bits;
 }
@@ -88,7 +89,8 @@ int DecodeTga(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
     if (!rle && pixels.size() < count * pixelBytes) return tga::kReadFailure;
     if (rle && count > (std::uint64_t{pixels.size()} / (1 + pixelBytes) + 1) * 128) return tga::kReadFailure;
 
-    auto block = PackedDib::Allocate(static_cast<std::size_t>(kBitmapInfoHeaderSize + tableBytes + stride * height));
+    auto block =
+        PackedDib::Allocate(static_cast<std::size_t>(kBitmapInfoHeaderSize + tableBytes + stride * height));
     if (!block) return tga::kOutOfMemory;
     BITMAPINFOHEADER info;
     info.biWidth = static_cast<std::int32_t>(width);
@@ -122,9 +124,7 @@ int DecodeTga(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
     std::uint8_t* bits = block->Data() + kBitmapInfoHeaderSize + tableBytes;
     const bool topOrigin = (h.descriptor & 0x20) != 0;
     const int outBytes = depth / 8;
-    auto rowPointer = [&](std::uint64_t y) {
-        return bits + (topOrigin ? height - 1 - y : y) * stride;
-    };
+    auto rowPointer = [&](std::uint64_t y) { return bits + (topOrigin ? height - 1 - y : y) * stride; };
 
     if (!rle) {
         const std::uint8_t* in = pixels.data();
@@ -135,7 +135,8 @@ int DecodeTga(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
                 in += width * pixelBytes;
                 continue;
             }
-            for (std::uint64_t x = 0; x < width; ++x, in += pixelBytes) PutPixel(row + x * outBytes, in, pixelBytes, h.bitsPerPixel);
+            for (std::uint64_t x = 0; x < width; ++x, in += pixelBytes)
+                PutPixel(row + x * outBytes, in, pixelBytes, h.bitsPerPixel);
         }
     } else {
         std::size_t pos = 0;
@@ -179,11 +180,11 @@ int ReadTgaFile(const std::string& path, std::optional<PackedDib>& dib) {
     dib.reset();
     std::vector<std::uint8_t> bytes;
     switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
-        case FileReadResult::Ok: break;
-        case FileReadResult::CannotOpen: return tga::kCannotOpen;
-        case FileReadResult::NotRegularFile: return tga::kCannotOpen;
-        case FileReadResult::ReadFailure: return tga::kReadFailure;
-        case FileReadResult::TooLarge: return tga::kOutOfMemory;
+    case FileReadResult::Ok: break;
+    case FileReadResult::CannotOpen: return tga::kCannotOpen;
+    case FileReadResult::NotRegularFile: return tga::kCannotOpen;
+    case FileReadResult::ReadFailure: return tga::kReadFailure;
+    case FileReadResult::TooLarge: return tga::kOutOfMemory;
     }
     return DecodeTga(bytes, dib);
 }

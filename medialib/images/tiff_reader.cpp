@@ -27,7 +27,8 @@ struct MemoryStream {
 tmsize_t StreamRead(thandle_t handle, void* buffer, tmsize_t size) {
     auto* s = static_cast<MemoryStream*>(handle);
     if (size <= 0 || s->pos >= s->data.size()) return 0;
-    const std::uint64_t n = std::min<std::uint64_t>(static_cast<std::uint64_t>(size), s->data.size() - s->pos);
+    const std::uint64_t n =
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(size), s->data.size() - s->pos);
     std::memcpy(buffer, s->data.data() + s->pos, static_cast<std::size_t>(n));
     s->pos += n;
     return static_cast<tmsize_t>(n);
@@ -65,8 +66,8 @@ TiffPtr OpenQuietly(MemoryStream& stream) {
     TIFFOpenOptionsSetErrorHandlerExtR(options, Quiet, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, Quiet, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxLibraryAllocation);
-    TIFF* tif = TIFFClientOpenExt("memory", "r", &stream, StreamRead, StreamWrite, StreamSeek, StreamClose, StreamSize,
-                                  StreamMap, StreamUnmap, options);
+    TIFF* tif = TIFFClientOpenExt("memory", "r", &stream, StreamRead, StreamWrite, StreamSeek, StreamClose,
+                                  StreamSize, StreamMap, StreamUnmap, options);
     TIFFOpenOptionsFree(options);
     return TiffPtr(tif);
 }
@@ -303,11 +304,13 @@ int DecodeTiff(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib
     const bool grey = f.samples < 2 && (f.bits == 1 || f.bits == 4 || f.bits == 8) &&
                       (f.photometric == PHOTOMETRIC_MINISBLACK || f.photometric == PHOTOMETRIC_MINISWHITE ||
                        f.photometric == PHOTOMETRIC_PALETTE);
-    const bool colour = f.bits == 8 && ((f.samples == 3 && f.photometric == PHOTOMETRIC_RGB) ||
-                                        (f.samples == 4 && (f.photometric == PHOTOMETRIC_RGB ||
-                                                            f.photometric == PHOTOMETRIC_SEPARATED)));
+    const bool colour =
+        f.bits == 8 &&
+        ((f.samples == 3 && f.photometric == PHOTOMETRIC_RGB) ||
+         (f.samples == 4 && (f.photometric == PHOTOMETRIC_RGB || f.photometric == PHOTOMETRIC_SEPARATED)));
     const bool rgbaOnly = TIFFIsTiled(tif.get()) || f.planar == PLANARCONFIG_SEPARATE ||
-                          f.photometric == PHOTOMETRIC_YCBCR || f.photometric == PHOTOMETRIC_CIELAB || !(grey || colour);
+                          f.photometric == PHOTOMETRIC_YCBCR || f.photometric == PHOTOMETRIC_CIELAB ||
+                          !(grey || colour);
     if (rgbaOnly) return ReadRgba(tif.get(), f, dib);
     return ReadScanlines(tif.get(), f, depth, dib);
 }
@@ -316,11 +319,11 @@ int ReadTiffFile(const std::string& path, std::optional<PackedDib>& dib) {
     dib.reset();
     std::vector<std::uint8_t> bytes;
     switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
-        case FileReadResult::Ok: break;
-        case FileReadResult::CannotOpen: return tiffcode::kCannotOpen;
-        case FileReadResult::NotRegularFile: return tiffcode::kCannotOpen;
-        case FileReadResult::ReadFailure: return tiffcode::kReadFailure;
-        case FileReadResult::TooLarge: return tiffcode::kOutOfMemory;
+    case FileReadResult::Ok: break;
+    case FileReadResult::CannotOpen: return tiffcode::kCannotOpen;
+    case FileReadResult::NotRegularFile: return tiffcode::kCannotOpen;
+    case FileReadResult::ReadFailure: return tiffcode::kReadFailure;
+    case FileReadResult::TooLarge: return tiffcode::kOutOfMemory;
     }
     return DecodeTiff(bytes, dib);
 }

@@ -75,8 +75,7 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
     constexpr std::size_t kRoom = kStagingSize - 8;
     while (bytes != end) {
         std::uint8_t* out = staging_.data() + staged_;
-        const std::uint8_t* const stop =
-            bytes + std::min<std::size_t>(end - bytes, (kRoom - staged_) / 4);
+        const std::uint8_t* const stop = bytes + std::min<std::size_t>(end - bytes, (kRoom - staged_) / 4);
         for (; bytes != stop; ++bytes) {
             const std::uint32_t c = *bytes;
             // Should c end the current string, the next lookup is (c, following byte): fetch its

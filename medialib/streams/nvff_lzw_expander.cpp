@@ -8,8 +8,7 @@ using namespace nvff;
 
 std::unique_ptr<NvffLzwExpander> NvffLzwExpander::Create(NvffByteSource& source,
                                                          std::uint64_t originalLength) {
-    std::unique_ptr<NvffLzwExpander> expander(new (std::nothrow)
-                                                  NvffLzwExpander(source, originalLength));
+    std::unique_ptr<NvffLzwExpander> expander(new (std::nothrow) NvffLzwExpander(source, originalLength));
     if (!expander) return nullptr;
     NvffLzwExpander& e = *expander;
     e.nodes_.reset(new (std::nothrow) Node[kCodeLimit]);
@@ -88,8 +87,7 @@ std::ptrdiff_t NvffLzwExpander::Read(std::uint8_t* out, std::size_t count) {
             }
         }
         bitCount -= width;
-        const std::uint32_t code =
-            static_cast<std::uint32_t>(accumulator >> bitCount) & ((1u << width) - 1);
+        const std::uint32_t code = static_cast<std::uint32_t>(accumulator >> bitCount) & ((1u << width) - 1);
 
         if (code == kEndCode) return fail("the stream ends before its original length is reached");
         if (code == kBumpCode) {
@@ -117,8 +115,7 @@ std::ptrdiff_t NvffLzwExpander::Read(std::uint8_t* out, std::size_t count) {
         // The code defined by this very step stands for the old string and its own first byte.
         const bool undefined = code == next;
         const std::uint32_t length = undefined ? oldNode.length + 1u : nodes[code].length;
-        if (length > original_ - decoded)
-            return fail("the stream expands past its original length");
+        if (length > original_ - decoded) return fail("the stream expands past its original length");
         std::uint8_t* const target = limit - done >= length ? out + done : pending_.get();
         std::uint8_t* at = target + length;
         std::uint32_t walk = code;
@@ -132,9 +129,8 @@ std::ptrdiff_t NvffLzwExpander::Read(std::uint8_t* out, std::size_t count) {
         }
         *--at = static_cast<std::uint8_t>(walk);
 
-        nodes[next] =
-            Node{static_cast<std::uint16_t>(old), static_cast<std::uint16_t>(oldNode.length + 1u),
-                 target[0], oldNode.first};
+        nodes[next] = Node{static_cast<std::uint16_t>(old), static_cast<std::uint16_t>(oldNode.length + 1u),
+                           target[0], oldNode.first};
         ++next;
         old = static_cast<int>(code);
         decoded += length;

@@ -15,8 +15,7 @@
 class NvffLzwExpander {
 public:
     // Null when the tables cannot be allocated. The source must outlive the expander.
-    static std::unique_ptr<NvffLzwExpander> Create(NvffByteSource& source,
-                                                   std::uint64_t originalLength);
+    static std::unique_ptr<NvffLzwExpander> Create(NvffByteSource& source, std::uint64_t originalLength);
 
     NvffLzwExpander(const NvffLzwExpander&) = delete;
     NvffLzwExpander& operator=(const NvffLzwExpander&) = delete;

@@ -20,8 +20,7 @@ bool NvffVectorSink::Take(const std::uint8_t* bytes, std::size_t count) {
     return true;
 }
 
-std::optional<std::vector<std::uint8_t>> LzwCompressBytes(const std::uint8_t* data,
-                                                          std::size_t count) {
+std::optional<std::vector<std::uint8_t>> LzwCompressBytes(const std::uint8_t* data, std::size_t count) {
     auto compressor = NvffLzwCompressor::Create();
     if (!compressor) return std::nullopt;
     std::vector<std::uint8_t> codes;
@@ -33,10 +32,8 @@ std::optional<std::vector<std::uint8_t>> LzwCompressBytes(const std::uint8_t* da
     return codes;
 }
 
-std::optional<std::vector<std::uint8_t>> LzwExpandBytes(const std::uint8_t* codes,
-                                                        std::size_t count,
-                                                        std::uint64_t originalLength,
-                                                        std::string* error) {
+std::optional<std::vector<std::uint8_t>> LzwExpandBytes(const std::uint8_t* codes, std::size_t count,
+                                                        std::uint64_t originalLength, std::string* error) {
     auto fail = [&](std::string message) -> std::optional<std::vector<std::uint8_t>> {
         if (error) *error = std::move(message);
         return std::nullopt;
@@ -51,8 +48,7 @@ std::optional<std::vector<std::uint8_t>> LzwExpandBytes(const std::uint8_t* code
     constexpr std::size_t kStep = 1 << 16;
     while (!expander->Finished()) {
         const std::size_t at = out.size();
-        out.resize(at +
-                   static_cast<std::size_t>(std::min<std::uint64_t>(kStep, originalLength - at)));
+        out.resize(at + static_cast<std::size_t>(std::min<std::uint64_t>(kStep, originalLength - at)));
         const std::ptrdiff_t got = expander->Read(out.data() + at, out.size() - at);
         if (got < 0) return fail(expander->Error());
         out.resize(at + static_cast<std::size_t>(got));

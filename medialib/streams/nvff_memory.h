@@ -32,12 +32,10 @@ private:
 };
 
 // The LZW code bytes of data (no magic, no length words); nullopt when memory runs out.
-std::optional<std::vector<std::uint8_t>> LzwCompressBytes(const std::uint8_t* data,
-                                                          std::size_t count);
+std::optional<std::vector<std::uint8_t>> LzwCompressBytes(const std::uint8_t* data, std::size_t count);
 
 // The originalLength bytes that codes expand to, or nullopt with the reason in error. The output
 // grows with the data produced, so a false original length allocates nothing up front.
-std::optional<std::vector<std::uint8_t>> LzwExpandBytes(const std::uint8_t* codes,
-                                                        std::size_t count,
+std::optional<std::vector<std::uint8_t>> LzwExpandBytes(const std::uint8_t* codes, std::size_t count,
                                                         std::uint64_t originalLength,
                                                         std::string* error = nullptr);

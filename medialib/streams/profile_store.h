@@ -44,8 +44,7 @@ public:
     bool WriteInt16(const std::string& section, const std::string& key, std::int16_t value);
 
     // Four comma-separated integers (x, y, w, h); nullopt unless exactly four are there.
-    std::optional<std::array<int, 4>> ReadFourInts(const std::string& section,
-                                                   const std::string& key) const;
+    std::optional<std::array<int, 4>> ReadFourInts(const std::string& section, const std::string& key) const;
 
     // The value of the numbered key "%d".
     std::optional<std::string> ReadNumbered(const std::string& section, int number) const;

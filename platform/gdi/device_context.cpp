@@ -123,21 +123,14 @@ int DC::GetDeviceCaps(int index) const {
         const SIZE screen = GetScreenSize();
         return index == HORZRES ? screen.cx : screen.cy;
     }
-    case BITSPIXEL:
-        return 32;
-    case PLANES:
-        return 1;
-    case SIZEPALETTE:
-        return paletteSize;
-    case NUMCOLORS:
-        return paletteSize > 0 ? paletteSize : -1;
-    case RASTERCAPS:
-        return paletteSize > 0 ? RC_PALETTE : 0;
+    case BITSPIXEL: return 32;
+    case PLANES: return 1;
+    case SIZEPALETTE: return paletteSize;
+    case NUMCOLORS: return paletteSize > 0 ? paletteSize : -1;
+    case RASTERCAPS: return paletteSize > 0 ? RC_PALETTE : 0;
     case LOGPIXELSX:
-    case LOGPIXELSY:
-        return 96;
-    default:
-        return 0;
+    case LOGPIXELSY: return 96;
+    default: return 0;
     }
 }
 

@@ -35,7 +35,9 @@ struct Brush {
 };
 
 inline Brush CreateSolidBrush(COLORREF colour) { return Brush{BrushKind::Solid, colour, 0, nullptr}; }
-inline Brush CreateHatchBrush(int hatch, COLORREF colour) { return Brush{BrushKind::Hatched, colour, hatch, nullptr}; }
+inline Brush CreateHatchBrush(int hatch, COLORREF colour) {
+    return Brush{BrushKind::Hatched, colour, hatch, nullptr};
+}
 // A pattern brush over a copy of the bitmap's pixels; a null bitmap gives a null brush.
 Brush CreatePatternBrush(const HBITMAP& bitmap);
 inline Brush NullBrush() { return Brush{BrushKind::Null, 0, 0, nullptr}; }

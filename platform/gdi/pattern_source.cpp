@@ -4,17 +4,16 @@ namespace gdi {
 
 namespace {
 
-std::uint32_t ForTarget(COLORREF colour, bool mono) { return ToPixel(mono ? NearestMonochrome(colour) : colour); }
+std::uint32_t ForTarget(COLORREF colour, bool mono) {
+    return ToPixel(mono ? NearestMonochrome(colour) : colour);
+}
 
 }  // namespace
 
 PatternSource::PatternSource(const DC& dc, const Brush& brush, bool mono) : kind_(brush.kind) {
     switch (brush.kind) {
-    case BrushKind::Null:
-        break;
-    case BrushKind::Solid:
-        colour_ = ForTarget(dc.Resolve(brush.colour), mono);
-        break;
+    case BrushKind::Null: break;
+    case BrushKind::Solid: colour_ = ForTarget(dc.Resolve(brush.colour), mono); break;
     case BrushKind::Hatched:
         colour_ = ForTarget(dc.Resolve(brush.colour), mono);
         hatch_ = brush.hatch;
@@ -33,8 +32,10 @@ PatternSource::PatternSource(const DC& dc, const Brush& brush, bool mono) : kind
         for (int y = 0; y < pattern_.height(); ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(pattern_.scanLine(y));
             for (int x = 0; x < pattern_.width(); ++x) {
-                if (monoPattern) row[x] = (row[x] & 0x00FFFFFFu) ? one : zero;
-                else if (mono) row[x] = ForTarget(FromPixel(row[x]), true);
+                if (monoPattern)
+                    row[x] = (row[x] & 0x00FFFFFFu) ? one : zero;
+                else if (mono)
+                    row[x] = ForTarget(FromPixel(row[x]), true);
             }
         }
         break;
@@ -90,10 +91,8 @@ bool PatternSource::FillRow(int x, int y, int count, std::uint32_t* pixels, std:
 
 QBrush PatternSource::ToQBrush() const {
     switch (kind_) {
-    case BrushKind::Solid:
-        return QBrush(QColor::fromRgb(colour_));
-    case BrushKind::Pattern:
-        return QBrush(pattern_);
+    case BrushKind::Solid: return QBrush(QColor::fromRgb(colour_));
+    case BrushKind::Pattern: return QBrush(pattern_);
     case BrushKind::Hatched: {
         QImage tile(8, 8, QImage::Format_ARGB32);
         for (int y = 0; y < 8; ++y)
@@ -101,8 +100,7 @@ QBrush PatternSource::ToQBrush() const {
                 tile.setPixel(x, y, HatchBit(x, y) ? colour_ : (transparentGaps_ ? 0u : background_));
         return QBrush(tile);
     }
-    case BrushKind::Null:
-        break;
+    case BrushKind::Null: break;
     }
     return QBrush(Qt::NoBrush);
 }

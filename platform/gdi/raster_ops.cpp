@@ -26,8 +26,7 @@ constexpr std::uint32_t kAlpha = 0xFF000000u;
 inline std::uint32_t Rop3(unsigned index, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
     std::uint32_t r = 0;
     for (unsigned i = 0; i < 8; ++i) {
-        if (index & (1u << i))
-            r |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+        if (index & (1u << i)) r |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
     }
     return r | kAlpha;
 }
@@ -35,16 +34,14 @@ inline std::uint32_t Rop3(unsigned index, std::uint32_t p, std::uint32_t s, std:
 // Combines one row. s is the converted source row (or null), p the pattern row (or null),
 // opaque marks the pattern pixels that take part (null when all do).
 TAVRIN_ROW_LOOP void ApplyRow(unsigned index, std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
-              const std::uint32_t* __restrict p, const std::uint8_t* opaque, int n) {
+                              const std::uint32_t* __restrict p, const std::uint8_t* opaque, int n) {
     if (opaque) {
         for (int i = 0; i < n; ++i)
             if (opaque[i]) d[i] = Rop3(index, p[i], s ? s[i] : 0, d[i]);
         return;
     }
     switch (index) {
-    case 0xCC:
-        std::memcpy(d, s, static_cast<size_t>(n) * 4);
-        return;
+    case 0xCC: std::memcpy(d, s, static_cast<size_t>(n) * 4); return;
     case 0x88:
         for (int i = 0; i < n; ++i) d[i] &= s[i];
         return;
@@ -57,23 +54,16 @@ TAVRIN_ROW_LOOP void ApplyRow(unsigned index, std::uint32_t* __restrict d, const
     case 0x33:
         for (int i = 0; i < n; ++i) d[i] = ~s[i] | kAlpha;
         return;
-    case 0xF0:
-        std::memcpy(d, p, static_cast<size_t>(n) * 4);
-        return;
+    case 0xF0: std::memcpy(d, p, static_cast<size_t>(n) * 4); return;
     case 0x5A:
         for (int i = 0; i < n; ++i) d[i] = (d[i] ^ p[i]) | kAlpha;
         return;
     case 0x55:
         for (int i = 0; i < n; ++i) d[i] = ~d[i] | kAlpha;
         return;
-    case 0x00:
-        std::fill(d, d + n, kAlpha);
-        return;
-    case 0xFF:
-        std::fill(d, d + n, 0xFFFFFFFFu);
-        return;
-    case 0xAA:
-        return;
+    case 0x00: std::fill(d, d + n, kAlpha); return;
+    case 0xFF: std::fill(d, d + n, 0xFFFFFFFFu); return;
+    case 0xAA: return;
     default:
         for (int i = 0; i < n; ++i) d[i] = Rop3(index, p ? p[i] : 0, s ? s[i] : 0, d[i]);
     }
@@ -172,7 +162,8 @@ bool Transfer(DC& dst, int x, int y, int width, int height, const DC* src, int s
         auto* d = reinterpret_cast<std::uint32_t*>(image.scanLine(static_cast<int>(dy) + r)) + dx;
         const std::uint32_t* s = nullptr;
         if (useSource) {
-            s = reinterpret_cast<const std::uint32_t*>(sourceImage->constScanLine(static_cast<int>(sy) + r)) + sx;
+            s = reinterpret_cast<const std::uint32_t*>(sourceImage->constScanLine(static_cast<int>(sy) + r)) +
+                sx;
             if (converter.Needed()) {
                 converter.Convert(s, converted.data(), n);
                 s = converted.data();
@@ -181,14 +172,15 @@ bool Transfer(DC& dst, int x, int y, int width, int height, const DC* src, int s
         const std::uint32_t* p = nullptr;
         const std::uint8_t* mask = nullptr;
         if (usePattern) {
-            const bool allOpaque =
-                pattern->FillRow(static_cast<int>(dx), static_cast<int>(dy) + r, n, patternRow.data(), opaque.data());
+            const bool allOpaque = pattern->FillRow(static_cast<int>(dx), static_cast<int>(dy) + r, n,
+                                                    patternRow.data(), opaque.data());
             p = patternRow.data();
             mask = allOpaque ? nullptr : opaque.data();
         }
         ApplyRow(index, d, s, p, mask, n);
     }
-    dst.Changed(RECT{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw), static_cast<int>(dy + ch)});
+    dst.Changed(RECT{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw),
+                     static_cast<int>(dy + ch)});
     return true;
 }
 
@@ -254,8 +246,9 @@ TAVRIN_ROW_LOOP void AndThenXorRow(std::uint32_t* __restrict d, const std::uint3
 bool MaskedBitBlt(DC& dst, int x, int y, int width, int height, const DC& mask, const DC& image, int srcX,
                   int srcY) {
     HBITMAP target = dst.Target(), maskBitmap = mask.Target(), imageBitmap = image.Target();
-    const bool fusable = target && maskBitmap && imageBitmap && maskBitmap != target && imageBitmap != target &&
-                         maskBitmap->Width() == imageBitmap->Width() && maskBitmap->Height() == imageBitmap->Height() &&
+    const bool fusable = target && maskBitmap && imageBitmap && maskBitmap != target &&
+                         imageBitmap != target && maskBitmap->Width() == imageBitmap->Width() &&
+                         maskBitmap->Height() == imageBitmap->Height() &&
                          maskBitmap->IsMonochrome() == target->IsMonochrome() &&
                          imageBitmap->IsMonochrome() == target->IsMonochrome();
     if (!fusable) {
@@ -273,14 +266,16 @@ bool MaskedBitBlt(DC& dst, int x, int y, int width, int height, const DC& mask, 
     for (int r = 0; r < ch; ++r) {
         AndThenXorRow(reinterpret_cast<std::uint32_t*>(out.scanLine(static_cast<int>(dy) + r)) + dx,
                       reinterpret_cast<const std::uint32_t*>(m.constScanLine(static_cast<int>(sy) + r)) + sx,
-                      reinterpret_cast<const std::uint32_t*>(im.constScanLine(static_cast<int>(sy) + r)) + sx, cw);
+                      reinterpret_cast<const std::uint32_t*>(im.constScanLine(static_cast<int>(sy) + r)) + sx,
+                      cw);
     }
-    dst.Changed(RECT{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw), static_cast<int>(dy + ch)});
+    dst.Changed(RECT{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw),
+                     static_cast<int>(dy + ch)});
     return true;
 }
 
-bool StretchBlt(DC& dst, int x, int y, int width, int height, const DC* src, int srcX, int srcY,
-                int srcWidth, int srcHeight, std::uint32_t rop) {
+bool StretchBlt(DC& dst, int x, int y, int width, int height, const DC* src, int srcX, int srcY, int srcWidth,
+                int srcHeight, std::uint32_t rop) {
     if (!RopUsesSource(rop)) return PatBlt(dst, x, y, width, height, rop);
     if (width == srcWidth && height == srcHeight && width > 0 && height > 0)
         return BitBlt(dst, x, y, width, height, src, srcX, srcY, rop);
@@ -315,8 +310,10 @@ bool StretchBlt(DC& dst, int x, int y, int width, int height, const DC* src, int
         if (plainCopy) {
             // Enlarging repeats source rows: a repeated row is a copy of the row just written.
             if (r > 0 && rows.source[r] == rows.source[r - 1]) {
-                std::memcpy(d, reinterpret_cast<const std::uint32_t*>(image.constScanLine(dy - 1)) + columns.destStart,
-                            static_cast<size_t>(n) * 4);
+                std::memcpy(
+                    d,
+                    reinterpret_cast<const std::uint32_t*>(image.constScanLine(dy - 1)) + columns.destStart,
+                    static_cast<size_t>(n) * 4);
             } else {
                 for (int i = 0; i < n; ++i) d[i] = s[columns.source[i]];
             }
@@ -331,7 +328,8 @@ bool StretchBlt(DC& dst, int x, int y, int width, int height, const DC* src, int
         const std::uint32_t* p = nullptr;
         const std::uint8_t* mask = nullptr;
         if (usePattern) {
-            const bool allOpaque = pattern->FillRow(columns.destStart, dy, n, patternRow.data(), opaque.data());
+            const bool allOpaque =
+                pattern->FillRow(columns.destStart, dy, n, patternRow.data(), opaque.data());
             p = patternRow.data();
             mask = allOpaque ? nullptr : opaque.data();
         }
@@ -345,13 +343,15 @@ bool StretchBlt(DC& dst, int x, int y, int width, int height, const DC* src, int
 bool DrawImageScaled(DC& dst, const RECT& destination, const QImage& image, const RECT& source) {
     if (image.isNull()) return false;
     // The bitmap shares the image's pixels; nothing writes to it.
-    Bitmap view(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32), false);
+    Bitmap view(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32),
+                false);
     HBITMAP shared(&view, [](Bitmap*) {});
     DCPtr memory = CreateCompatibleDC(&dst);
     memory->SelectBitmap(shared);
     const int oldMode = dst.SetStretchBltMode(COLORONCOLOR);
-    const bool ok = StretchBlt(dst, destination.left, destination.top, destination.Width(), destination.Height(),
-                               memory.get(), source.left, source.top, source.Width(), source.Height(), SRCCOPY);
+    const bool ok =
+        StretchBlt(dst, destination.left, destination.top, destination.Width(), destination.Height(),
+                   memory.get(), source.left, source.top, source.Width(), source.Height(), SRCCOPY);
     dst.SetStretchBltMode(oldMode);
     return ok;
 }

@@ -31,8 +31,8 @@ bool BitBlt(DC& dst, int x, int y, int width, int height, const DC* src, int src
 // Nearest-neighbour stretching in every stretch mode (the suite always asks for COLORONCOLOR):
 // destination pixel i of n takes source pixel ((2i + 1) × m) / (2n) of m. A negative width or
 // height on exactly one side mirrors along that axis, as on Windows.
-bool StretchBlt(DC& dst, int x, int y, int width, int height, const DC* src, int srcX, int srcY,
-                int srcWidth, int srcHeight, std::uint32_t rop);
+bool StretchBlt(DC& dst, int x, int y, int width, int height, const DC* src, int srcX, int srcY, int srcWidth,
+                int srcHeight, std::uint32_t rop);
 
 // The result of BitBlt(mask, SRCAND) followed by BitBlt(image, SRCINVERT) from the same source
 // origin: a colour-keyed sprite draw. When both sources have the same size and format as each

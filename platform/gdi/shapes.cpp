@@ -110,7 +110,8 @@ bool LineTo(DC& dc, int x, int y) {
     if (pen.style == PS_NULL) return true;
     if (pen.width <= 1) {
         ThinLine(dc, *target, from.x, from.y, x, y);
-        dc.Changed(RECT{std::min(from.x, x), std::min(from.y, y), std::max(from.x, x) + 1, std::max(from.y, y) + 1});
+        dc.Changed(
+            RECT{std::min(from.x, x), std::min(from.y, y), std::max(from.x, x) + 1, std::max(from.y, y) + 1});
         return true;
     }
     QPainter painter(&target->Image());
@@ -118,7 +119,8 @@ bool LineTo(DC& dc, int x, int y) {
                         Qt::RoundJoin));
     painter.drawLine(from.x, from.y, x, y);
     const int r = pen.width;
-    dc.Changed(RECT{std::min(from.x, x) - r, std::min(from.y, y) - r, std::max(from.x, x) + r, std::max(from.y, y) + r});
+    dc.Changed(RECT{std::min(from.x, x) - r, std::min(from.y, y) - r, std::max(from.x, x) + r,
+                    std::max(from.y, y) + r});
     return true;
 }
 
@@ -178,8 +180,10 @@ bool Ellipse(DC& dc, int left, int top, int right, int bottom) {
         QPainter painter(&target->Image());
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(pattern.IsNull() ? QBrush(Qt::NoBrush) : pattern.ToQBrush());
-        if (pen.style == PS_NULL) painter.setPen(Qt::NoPen);
-        else painter.setPen(QPen(QtColour(PenPixel(dc, *target, pen.colour)), std::max(1, pen.width)));
+        if (pen.style == PS_NULL)
+            painter.setPen(Qt::NoPen);
+        else
+            painter.setPen(QPen(QtColour(PenPixel(dc, *target, pen.colour)), std::max(1, pen.width)));
         painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
     }
     const int r = std::max(1, pen.width);

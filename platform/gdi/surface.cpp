@@ -84,7 +84,9 @@ void Surface::Raise() {
     screen.surfaces.push_back(state_);
 }
 
-void Surface::SetRepaintHandler(std::function<void(const RECT&)> handler) { state_->repaint = std::move(handler); }
+void Surface::SetRepaintHandler(std::function<void(const RECT&)> handler) {
+    state_->repaint = std::move(handler);
+}
 
 ScopedScreenSize::ScopedScreenSize(int width, int height) {
     auto& screen = Screen();

@@ -97,8 +97,8 @@ QString TrimRight(QString text) {
 
 // Greedy breaking between words: a word and the spaces after it form one piece; a line takes
 // pieces while its text without trailing spaces fits.
-void WrapParagraph(const QFontMetrics& fm, Layout& layout, const QString& paragraph, int offset, int underline,
-                   int width) {
+void WrapParagraph(const QFontMetrics& fm, Layout& layout, const QString& paragraph, int offset,
+                   int underline, int width) {
     std::vector<std::pair<qsizetype, qsizetype>> pieces;  // start, length
     qsizetype i = 0;
     while (i < paragraph.size()) {
@@ -164,7 +164,8 @@ Layout MakeLayout(const QFontMetrics& fm, const QString& input, const RECT& rect
             WrapParagraph(fm, layout, paragraph, offset, underline, rect.right - rect.left);
         } else {
             const int local = underline - offset;
-            layout.lines.push_back(Line{paragraph, (underline >= 0 && local >= 0 && local < paragraph.size()) ? local : -1});
+            layout.lines.push_back(
+                Line{paragraph, (underline >= 0 && local >= 0 && local < paragraph.size()) ? local : -1});
         }
         scan += paragraph.size();
         if (scan < separators.size() && separators[scan] == QChar('\r') && scan + 1 < separators.size() &&
@@ -176,7 +177,8 @@ Layout MakeLayout(const QFontMetrics& fm, const QString& input, const RECT& rect
     return layout;
 }
 
-void DrawLine(QPainter& painter, const QFontMetrics& fm, const Layout& layout, const Line& line, int x, int y) {
+void DrawLine(QPainter& painter, const QFontMetrics& fm, const Layout& layout, const Line& line, int x,
+              int y) {
     const int baseline = y + fm.ascent();
     qsizetype start = 0;
     int pen = 0;
@@ -305,8 +307,10 @@ int DrawText(DC& dc, const QString& text, RECT& rect, unsigned format) {
 
     int y = rect.top;
     const bool single = (format & DT_SINGLELINE) != 0;
-    if (single && (format & DT_VCENTER)) y = rect.top + (rect.bottom - rect.top - layout.lineHeight) / 2;
-    else if (single && (format & DT_BOTTOM)) y = rect.bottom - layout.lineHeight;
+    if (single && (format & DT_VCENTER))
+        y = rect.top + (rect.bottom - rect.top - layout.lineHeight) / 2;
+    else if (single && (format & DT_BOTTOM))
+        y = rect.bottom - layout.lineHeight;
     const int firstY = y;
 
     QRect changed;
@@ -320,8 +324,10 @@ int DrawText(DC& dc, const QString& text, RECT& rect, unsigned format) {
         for (const Line& line : layout.lines) {
             const int width = LineWidth(fm, layout, line.text);
             int x = rect.left;
-            if (format & DT_CENTER) x = rect.left + (rect.right - rect.left - width) / 2;
-            else if (format & DT_RIGHT) x = rect.right - width;
+            if (format & DT_CENTER)
+                x = rect.left + (rect.right - rect.left - width) / 2;
+            else if (format & DT_RIGHT)
+                x = rect.right - width;
             const QRect extent(x, y, width, layout.lineHeight);
             if (dc.GetBkMode() == OPAQUE) painter.fillRect(extent, background);
             DrawLine(painter, fm, layout, line, x, y);
@@ -360,7 +366,8 @@ bool GetTextMetrics(DC& dc, TEXTMETRIC& metrics) {
     metrics.tmDescent = fm.descent();
     metrics.tmHeight = fm.height();
     metrics.tmExternalLeading = fm.leading();
-    metrics.tmInternalLeading = std::max(0, fm.height() - QFontInfo(FontFromLogFont(dc.GetFont())).pixelSize());
+    metrics.tmInternalLeading =
+        std::max(0, fm.height() - QFontInfo(FontFromLogFont(dc.GetFont())).pixelSize());
     metrics.tmAveCharWidth = fm.averageCharWidth();
     metrics.tmMaxCharWidth = fm.maxWidth();
     return true;

@@ -29,8 +29,7 @@ bool ProbeAudioDevice() {
             GstElementFactory* factory = gst_element_get_factory(child);
             const char* name =
                 factory != nullptr ? gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)) : "";
-            if (std::strcmp(name, "fakesink") == 0 || std::strcmp(name, "fakeaudiosink") == 0)
-                real = false;
+            if (std::strcmp(name, "fakesink") == 0 || std::strcmp(name, "fakeaudiosink") == 0) real = false;
             g_value_reset(&item);
         }
         g_value_unset(&item);

@@ -26,8 +26,7 @@ public:
     GstMciInterpreter(const GstMciInterpreter&) = delete;
     GstMciInterpreter& operator=(const GstMciInterpreter&) = delete;
 
-    int SendString(std::string_view command, std::string& returnText,
-                   WindowHandle notifyWindow) override;
+    int SendString(std::string_view command, std::string& returnText, WindowHandle notifyWindow) override;
 
     // Closes every open alias.
     void CloseAll();
@@ -41,13 +40,10 @@ private:
 
     int Dispatch(const MciCommand& command, std::string& answer, WindowHandle notifyWindow);
     int Open(const MciCommand& command, Flags& flags);
-    int Close(const std::string& key, GstMediaDevice& device, MciArgumentReader& reader,
-              Flags& flags);
-    int Play(GstMediaDevice& device, MciArgumentReader& reader, Flags& flags,
-             WindowHandle notifyWindow);
+    int Close(const std::string& key, GstMediaDevice& device, MciArgumentReader& reader, Flags& flags);
+    int Play(GstMediaDevice& device, MciArgumentReader& reader, Flags& flags, WindowHandle notifyWindow);
     int Seek(GstMediaDevice& device, MciArgumentReader& reader, Flags& flags);
-    int Status(GstMediaDevice& device, MciArgumentReader& reader, Flags& flags,
-               std::string& answer);
+    int Status(GstMediaDevice& device, MciArgumentReader& reader, Flags& flags, std::string& answer);
     int SetVideo(GstMediaDevice& device, MciArgumentReader& reader, Flags& flags);
     int Realize(GstMediaDevice& device, MciArgumentReader& reader, Flags& flags);
     int Window(GstMediaDevice& device, MciArgumentReader& reader, Flags& flags);

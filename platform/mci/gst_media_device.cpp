@@ -30,8 +30,7 @@ constexpr guint kPlayFlags = 0x1 | 0x2 | 0x10;
 int ErrorFromGst(const GError* error) {
     if (error == nullptr) return mci_error::kInvalidFile;
     if (error->domain == GST_RESOURCE_ERROR) {
-        if (error->code == GST_RESOURCE_ERROR_NOT_FOUND ||
-            error->code == GST_RESOURCE_ERROR_OPEN_READ) {
+        if (error->code == GST_RESOURCE_ERROR_NOT_FOUND || error->code == GST_RESOURCE_ERROR_OPEN_READ) {
             return mci_error::kFileNotFound;
         }
         return mci_error::kHardware;
@@ -68,14 +67,10 @@ QImage ImageFromSample(GstSample* sample) {
 
 const char* MciModeText(MciMode mode) {
     switch (mode) {
-        case MciMode::NotReady:
-            return "not ready";
-        case MciMode::Stopped:
-            return "stopped";
-        case MciMode::Playing:
-            return "playing";
-        case MciMode::Paused:
-            return "paused";
+    case MciMode::NotReady: return "not ready";
+    case MciMode::Stopped: return "stopped";
+    case MciMode::Playing: return "playing";
+    case MciMode::Paused: return "paused";
     }
     return "not ready";
 }
@@ -132,8 +127,8 @@ std::unique_ptr<GstMediaDevice> GstMediaDevice::Open(const std::string& path, co
     };
     gst_app_sink_set_callbacks(GST_APP_SINK(videoSink), &callbacks, device.get(), nullptr);
 
-    g_object_set(device->playbin_, "uri", device->uri_.c_str(), "audio-sink", audioSink,
-                 "video-sink", videoSink, "flags", kPlayFlags, nullptr);
+    g_object_set(device->playbin_, "uri", device->uri_.c_str(), "audio-sink", audioSink, "video-sink",
+                 videoSink, "flags", kPlayFlags, nullptr);
     g_signal_connect(device->playbin_, "element-setup", G_CALLBACK(&GstMediaDevice::OnElementSetup),
                      device.get());
     GstBus* bus = gst_element_get_bus(device->playbin_);
@@ -190,60 +185,58 @@ int GstMediaDevice::OnBusMessage(GstBus*, GstMessage* message, void* self) {
 
 void GstMediaDevice::HandleMessage(GstMessage* message) {
     switch (GST_MESSAGE_TYPE(message)) {
-        case GST_MESSAGE_ERROR: {
-            GError* error = nullptr;
-            gst_message_parse_error(message, &error, nullptr);
-            const int number = ErrorFromGst(error);
-            if (error != nullptr) g_error_free(error);
-            std::lock_guard lock(mutex_);
-            if (!failed_) failure_ = number;
-            failed_ = true;
-            if (mode_ == MciMode::Playing || mode_ == MciMode::Paused) mode_ = MciMode::Stopped;
-            PostNotifyLocked(pendingNotify_, kMciNotifyFailure);
+    case GST_MESSAGE_ERROR: {
+        GError* error = nullptr;
+        gst_message_parse_error(message, &error, nullptr);
+        const int number = ErrorFromGst(error);
+        if (error != nullptr) g_error_free(error);
+        std::lock_guard lock(mutex_);
+        if (!failed_) failure_ = number;
+        failed_ = true;
+        if (mode_ == MciMode::Playing || mode_ == MciMode::Paused) mode_ = MciMode::Stopped;
+        PostNotifyLocked(pendingNotify_, kMciNotifyFailure);
+        pendingNotify_ = 0;
+        changed_.notify_all();
+        break;
+    }
+    case GST_MESSAGE_EOS: {
+        std::lock_guard lock(mutex_);
+        if (mode_ == MciMode::Playing && repeat_) {
+            // A loop restarts with a flushing seek, which must not come from a streaming
+            // thread: the user-interface thread does it, and the mode stays "playing"
+            // meanwhile. (Queuing the file again through about-to-finish would avoid the short
+            // gap, but it races with seeks and state changes inside playbin.)
+            if (!restartPending_ && relay_ != nullptr) {
+                restartPending_ = true;
+                QMetaObject::invokeMethod(
+                    relay_.get(), [this] { RestartLoop(); }, Qt::QueuedConnection);
+            }
+        } else if (mode_ == MciMode::Playing) {
+            mode_ = MciMode::Stopped;
+            atEnd_ = true;
+            PostNotifyLocked(pendingNotify_, kMciNotifySuccessful);
             pendingNotify_ = 0;
-            changed_.notify_all();
-            break;
         }
-        case GST_MESSAGE_EOS: {
-            std::lock_guard lock(mutex_);
-            if (mode_ == MciMode::Playing && repeat_) {
-                // A loop restarts with a flushing seek, which must not come from a streaming
-                // thread: the user-interface thread does it, and the mode stays "playing"
-                // meanwhile. (Queuing the file again through about-to-finish would avoid the short
-                // gap, but it races with seeks and state changes inside playbin.)
-                if (!restartPending_ && relay_ != nullptr) {
-                    restartPending_ = true;
-                    QMetaObject::invokeMethod(
-                        relay_.get(), [this] { RestartLoop(); }, Qt::QueuedConnection);
-                }
-            } else if (mode_ == MciMode::Playing) {
-                mode_ = MciMode::Stopped;
-                atEnd_ = true;
-                PostNotifyLocked(pendingNotify_, kMciNotifySuccessful);
-                pendingNotify_ = 0;
-            }
-            changed_.notify_all();
-            break;
+        changed_.notify_all();
+        break;
+    }
+    case GST_MESSAGE_ASYNC_DONE: {
+        std::lock_guard lock(mutex_);
+        if (!prerolled_) {
+            prerolled_ = true;
+            if (mode_ == MciMode::NotReady) mode_ = MciMode::Stopped;
         }
-        case GST_MESSAGE_ASYNC_DONE: {
-            std::lock_guard lock(mutex_);
-            if (!prerolled_) {
-                prerolled_ = true;
-                if (mode_ == MciMode::NotReady) mode_ = MciMode::Stopped;
-            }
-            changed_.notify_all();
-            break;
-        }
-        default:
-            break;
+        changed_.notify_all();
+        break;
+    }
+    default: break;
     }
 }
 
 void GstMediaDevice::OnElementSetup(GstElement*, GstElement* element, void*) {
     GstElementFactory* factory = gst_element_get_factory(element);
     if (factory == nullptr) return;
-    if (g_strcmp0(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)), "fluiddec") != 0)
-        return;
+    if (g_strcmp0(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)), "fluiddec") != 0) return;
     const std::string& font = GeneralMidiSoundFont();
     if (!font.empty()) g_object_set(element, "soundfont", font.c_str(), nullptr);
 }
@@ -254,8 +247,7 @@ int GstMediaDevice::WaitUntilPrerolled() {
         return failed_ ? failure_ : mci_error::kInvalidFile;
     }
     std::unique_lock lock(mutex_);
-    const bool done =
-        changed_.wait_for(lock, kPrerollTimeout, [this] { return prerolled_ || failed_; });
+    const bool done = changed_.wait_for(lock, kPrerollTimeout, [this] { return prerolled_ || failed_; });
     if (failed_) return failure_;
     return done ? mci_error::kNone : mci_error::kInvalidFile;
 }
@@ -273,8 +265,7 @@ void GstMediaDevice::CreateVideoWindow(QWidget* parent, bool child, const std::s
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     const QImage frame = frames_->Latest();
-    widget->setGeometry(0, 0, frame.isNull() ? 160 : frame.width(),
-                        frame.isNull() ? 120 : frame.height());
+    widget->setGeometry(0, 0, frame.isNull() ? 160 : frame.width(), frame.isNull() ? 120 : frame.height());
     widget->hide();
     widget_ = widget;
     RegisterWindow(widget);
@@ -288,8 +279,7 @@ void GstMediaDevice::RestartLoop() {
         if (mode_ != MciMode::Playing || !repeat_) return;
     }
     gst_element_seek_simple(playbin_, GST_FORMAT_TIME,
-                            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
-                            0);
+                            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), 0);
 }
 
 void GstMediaDevice::RequestRepaint() {
@@ -315,9 +305,7 @@ WindowHandle GstMediaDevice::VideoWindow() const {
     return widget_ != nullptr ? RegisterWindow(widget_.data()) : 0;
 }
 
-MciVideoWidget* GstMediaDevice::VideoWidget() const {
-    return widget_.data();
-}
+MciVideoWidget* GstMediaDevice::VideoWidget() const { return widget_.data(); }
 
 MciMode GstMediaDevice::Mode() const {
     std::lock_guard lock(mutex_);
@@ -359,8 +347,7 @@ void GstMediaDevice::ShowWindow(bool show) {
     if (widget_ != nullptr) widget_->setVisible(show);
 }
 
-int GstMediaDevice::Play(std::optional<std::int64_t> fromMs, bool repeat, bool wait,
-                         WindowHandle notify) {
+int GstMediaDevice::Play(std::optional<std::int64_t> fromMs, bool repeat, bool wait, WindowHandle notify) {
     // A looping play never ends, so waiting for it would never return.
     if (repeat && wait) return mci_error::kFlagsNotCompatible;
     bool atEnd = false;
@@ -402,8 +389,7 @@ int GstMediaDevice::WaitForEnd() {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            if (changed_.wait_for(lock, 100ms,
-                                  [this] { return mode_ != MciMode::Playing || failed_; })) {
+            if (changed_.wait_for(lock, 100ms, [this] { return mode_ != MciMode::Playing || failed_; })) {
                 return failed_ ? failure_ : mci_error::kNone;
             }
         }
@@ -456,9 +442,7 @@ int GstMediaDevice::Resume() {
     return mci_error::kNone;
 }
 
-int GstMediaDevice::SeekToStart() {
-    return SeekTo(0);
-}
+int GstMediaDevice::SeekToStart() { return SeekTo(0); }
 
 int GstMediaDevice::SeekToEnd() {
     if (const int error = Stop(); error != mci_error::kNone) return error;
@@ -470,12 +454,10 @@ int GstMediaDevice::SeekToEnd() {
 int GstMediaDevice::SeekTo(std::int64_t ms) {
     if (const int error = Stop(); error != mci_error::kNone) return error;
     if (ms < 0) return mci_error::kOutOfRange;
-    if (const std::optional<std::int64_t> length = LengthMs(); length && ms >= *length)
-        return SeekToEnd();
-    if (!gst_element_seek_simple(
-            playbin_, GST_FORMAT_TIME,
-            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
-            ms * GST_MSECOND)) {
+    if (const std::optional<std::int64_t> length = LengthMs(); length && ms >= *length) return SeekToEnd();
+    if (!gst_element_seek_simple(playbin_, GST_FORMAT_TIME,
+                                 static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                                 ms * GST_MSECOND)) {
         return mci_error::kHardware;
     }
     // The seek prerolls the new place; waiting for it lets "update" show the frame there.

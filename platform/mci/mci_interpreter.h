@@ -17,8 +17,7 @@ public:
     // Runs command. returnText receives the answer (at most kMciReturnTextSize - 1 characters,
     // empty for commands without one). notifyWindow receives the completion of a command sent with
     // "notify". Returns 0 or an mci_error number.
-    virtual int SendString(std::string_view command, std::string& returnText,
-                           WindowHandle notifyWindow) = 0;
+    virtual int SendString(std::string_view command, std::string& returnText, WindowHandle notifyWindow) = 0;
 };
 
 // The interpreter of this process: the GStreamer layer, created on first use, unless replaced.

@@ -17,8 +17,8 @@ int Send(const std::string& command) {
 
 bool SoundPlaying() {
     std::string answer;
-    return CurrentMciInterpreter().SendString(std::string("status ") + kSoundAlias + " mode",
-                                              answer, 0) == 0 &&
+    return CurrentMciInterpreter().SendString(std::string("status ") + kSoundAlias + " mode", answer, 0) ==
+               0 &&
            answer == "playing";
 }
 

@@ -82,8 +82,7 @@ std::vector<std::string> SplitFolders(const char* value, const char* fallback) {
 
 std::vector<std::filesystem::path> ApplicationFolders(const XdgDirectories& dirs) {
     std::vector<std::filesystem::path> folders;
-    if (!dirs.dataHome.empty())
-        folders.push_back(std::filesystem::path(dirs.dataHome) / "applications");
+    if (!dirs.dataHome.empty()) folders.push_back(std::filesystem::path(dirs.dataHome) / "applications");
     for (const std::string& dir : dirs.dataDirs)
         folders.push_back(std::filesystem::path(dir) / "applications");
     return folders;
@@ -92,8 +91,7 @@ std::vector<std::filesystem::path> ApplicationFolders(const XdgDirectories& dirs
 // The mimeapps.list files in the order of precedence, then the older defaults.list files.
 std::vector<std::filesystem::path> DefaultLists(const XdgDirectories& dirs) {
     std::vector<std::filesystem::path> lists;
-    if (!dirs.configHome.empty())
-        lists.push_back(std::filesystem::path(dirs.configHome) / "mimeapps.list");
+    if (!dirs.configHome.empty()) lists.push_back(std::filesystem::path(dirs.configHome) / "mimeapps.list");
     for (const std::string& dir : dirs.configDirs)
         lists.push_back(std::filesystem::path(dir) / "mimeapps.list");
     for (const std::filesystem::path& folder : ApplicationFolders(dirs))
@@ -104,10 +102,8 @@ std::vector<std::filesystem::path> DefaultLists(const XdgDirectories& dirs) {
 }
 
 // The desktop file of a desktop id; "vendor-app.desktop" may also live as "vendor/app.desktop".
-std::optional<std::filesystem::path> FindDesktopFile(const std::string& id,
-                                                     const XdgDirectories& dirs) {
-    if (id.find('/') != std::string::npos || id.find("..") != std::string::npos)
-        return std::nullopt;
+std::optional<std::filesystem::path> FindDesktopFile(const std::string& id, const XdgDirectories& dirs) {
+    if (id.find('/') != std::string::npos || id.find("..") != std::string::npos) return std::nullopt;
     for (const std::filesystem::path& folder : ApplicationFolders(dirs)) {
         std::error_code error;
         const std::filesystem::path direct = folder / id;
@@ -171,8 +167,7 @@ std::optional<std::string> CommandForType(const std::string& type, const XdgDire
     return std::nullopt;
 }
 
-std::optional<std::string> CommandForTypeOrAncestors(const QMimeType& type,
-                                                     const XdgDirectories& dirs) {
+std::optional<std::string> CommandForTypeOrAncestors(const QMimeType& type, const XdgDirectories& dirs) {
     if (!type.isValid()) return std::nullopt;
     QStringList types{type.name()};
     types += type.allAncestors();
@@ -189,8 +184,8 @@ std::string AddressScheme(const std::string& text) {
     std::string scheme;
     for (std::size_t i = 0; i < colon; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const bool allowed = std::isalpha(c) != 0 ||
-                             (i > 0 && (std::isdigit(c) != 0 || c == '+' || c == '-' || c == '.'));
+        const bool allowed =
+            std::isalpha(c) != 0 || (i > 0 && (std::isdigit(c) != 0 || c == '+' || c == '-' || c == '.'));
         if (!allowed) return "";
         scheme.push_back(static_cast<char>(std::tolower(c)));
     }
@@ -227,24 +222,12 @@ std::optional<std::vector<std::string>> ParseDesktopExec(const std::string& exec
         if (exec[i] == '\\' && i + 1 < exec.size()) {
             const char next = exec[++i];
             switch (next) {
-                case 's':
-                    value.push_back(' ');
-                    break;
-                case 'n':
-                    value.push_back('\n');
-                    break;
-                case 't':
-                    value.push_back('\t');
-                    break;
-                case 'r':
-                    value.push_back('\r');
-                    break;
-                case '\\':
-                    value.push_back('\\');
-                    break;
-                default:
-                    value.push_back('\\');
-                    value.push_back(next);
+            case 's': value.push_back(' '); break;
+            case 'n': value.push_back('\n'); break;
+            case 't': value.push_back('\t'); break;
+            case 'r': value.push_back('\r'); break;
+            case '\\': value.push_back('\\'); break;
+            default: value.push_back('\\'); value.push_back(next);
             }
         } else {
             value.push_back(exec[i]);
@@ -309,8 +292,7 @@ std::optional<std::string> FindAssociatedProgram(const std::string& fileOrAddres
     std::error_code error;
     if (!std::filesystem::exists(fileOrAddress, error)) return std::nullopt;
     const QMimeDatabase database;
-    return CommandForTypeOrAncestors(
-        database.mimeTypeForFile(QString::fromStdString(fileOrAddress)), dirs);
+    return CommandForTypeOrAncestors(database.mimeTypeForFile(QString::fromStdString(fileOrAddress)), dirs);
 }
 
 std::optional<std::string> FindAssociatedProgram(const std::string& fileOrAddress) {

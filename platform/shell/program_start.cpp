@@ -29,21 +29,18 @@ bool IsExecutableFile(const struct stat& st, const std::string& path) {
 
 int ResultFromErrno(int error) {
     switch (error) {
-        case ENOENT:
-            return kStartFileNotFound;
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP:
-            return kStartPathNotFound;
-        case ENOMEM:
-        case E2BIG:
-        case EAGAIN:
-        case EMFILE:
-        case ENFILE:
-            return kStartOutOfResources;
-        default:
-            // EACCES, ENOEXEC, EISDIR, ETXTBSY and the like: the file is there but cannot run.
-            return kStartBadFormat;
+    case ENOENT: return kStartFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return kStartPathNotFound;
+    case ENOMEM:
+    case E2BIG:
+    case EAGAIN:
+    case EMFILE:
+    case ENFILE: return kStartOutOfResources;
+    default:
+        // EACCES, ENOEXEC, EISDIR, ETXTBSY and the like: the file is there but cannot run.
+        return kStartBadFormat;
     }
 }
 
@@ -60,8 +57,7 @@ ResolvedProgram CheckPath(const std::filesystem::path& path) {
         // folder.
         struct stat parent {};
         const std::string folder = path.parent_path().string();
-        if (stat(folder.c_str(), &parent) == 0 && S_ISDIR(parent.st_mode))
-            return {"", kStartFileNotFound};
+        if (stat(folder.c_str(), &parent) == 0 && S_ISDIR(parent.st_mode)) return {"", kStartFileNotFound};
         return {"", kStartPathNotFound};
     }
     if (error == EACCES) return {"", kStartPathNotFound};
@@ -118,8 +114,7 @@ ProgramCommand ParseProgramCommand(std::string_view commandLine) {
         if (command.program.result == kStartBadFormat) unrunnable.emplace(1, command.program);
         for (std::size_t last = 1; last < words.size() && last < kMaxJoinedWords; ++last) {
             if (words[last].hadQuote) break;
-            const std::string joined(
-                commandLine.substr(words[0].begin, words[last].end - words[0].begin));
+            const std::string joined(commandLine.substr(words[0].begin, words[last].end - words[0].begin));
             ResolvedProgram candidate = ResolveProgram(joined);
             if (candidate.result == kStartSucceeded) {
                 command.program = std::move(candidate);
@@ -127,16 +122,14 @@ ProgramCommand ParseProgramCommand(std::string_view commandLine) {
                 unrunnable.reset();
                 break;
             }
-            if (candidate.result == kStartBadFormat && !unrunnable)
-                unrunnable.emplace(last + 1, candidate);
+            if (candidate.result == kStartBadFormat && !unrunnable) unrunnable.emplace(last + 1, candidate);
         }
         if (unrunnable) {
             programWords = unrunnable->first;
             command.program = unrunnable->second;
         }
     }
-    for (std::size_t i = programWords; i < words.size(); ++i)
-        command.arguments.push_back(words[i].text);
+    for (std::size_t i = programWords; i < words.size(); ++i) command.arguments.push_back(words[i].text);
     return command;
 }
 

@@ -66,8 +66,7 @@ TEST(InternetPackage, NestedMediaComeFilesFirstInNameOrder) {
                                             "Media\\sub\\z.gif",
                                             "Media\\sub\\deeper\\x.txt"};
     std::vector<std::pair<std::string, Bytes>> members;
-    for (const std::string& name : names)
-        members.push_back({name, ReadFile(MemberFile(folder.setup, name))});
+    for (const std::string& name : names) members.push_back({name, ReadFile(MemberFile(folder.setup, name))});
     EXPECT_EQ(ReadFile(result.package), AssemblePackage(members));
     // (i * 100 + 100) / n for n = 7.
     EXPECT_EQ(progress, (std::vector<int>{14, 28, 42, 57, 71, 85, 100}));
@@ -93,8 +92,7 @@ TEST(InternetPackage, SkipsLinkedFoldersAndSpecialFiles) {
     std::string error;
     const auto members = CollectPackageMembers(folder.setup, error);
     ASSERT_TRUE(members) << error;
-    EXPECT_EQ(*members,
-              (std::vector<std::string>{"TVData.bin", "Media\\a.bmp", "Media\\alias.bmp"}));
+    EXPECT_EQ(*members, (std::vector<std::string>{"TVData.bin", "Media\\a.bmp", "Media\\alias.bmp"}));
 }
 
 TEST(InternetPackage, UnreadableMemberFailsAndLeavesTheOldPackage) {
@@ -182,8 +180,7 @@ TEST(InternetPackageReader, RefusesDamagedPackages) {
 }
 
 TEST(InternetPackageReader, DamagedCodesFailOnlyTheirMember) {
-    Bytes package =
-        AssemblePackage({{"TVData.bin", MixedBytes(2000, 1)}, {"Media\\a", MixedBytes(500, 2)}});
+    Bytes package = AssemblePackage({{"TVData.bin", MixedBytes(2000, 1)}, {"Media\\a", MixedBytes(500, 2)}});
     package[16] ^= 0xFF;  // the first code of member 0 is no longer a byte
     ScratchFolder folder;
     WriteFile(folder / "p.tvi", package);

@@ -37,8 +37,9 @@ int CVistrelApp::Run(int argc, char** argv) {
 
 bool CVistrelApp::InitInstance(const std::string& path) {
     if (path.empty()) {
-        ShowMessage("Vistrel", "No presentation was given: start Vistrel with the path of a script "
-                               "or of TVData.bin.");
+        ShowMessage("Vistrel",
+                    "No presentation was given: start Vistrel with the path of a script "
+                    "or of TVData.bin.");
         return false;
     }
     doc_.Reader().SetErrorReport(&report_);
@@ -57,8 +58,10 @@ void CVistrelApp::OnStartTimer() {
     try {
         if (!doc_.OnOpenDocument(path)) {
             const FileReadResult read = doc_.Reader().OpenResult();
-            ShowMessage("Vistrel", "The presentation cannot be read: " + path +
-                                       (read != FileReadResult::Ok ? " (" + std::string(FileReadMessage(read)) + ")" : ""));
+            ShowMessage(
+                "Vistrel",
+                "The presentation cannot be read: " + path +
+                    (read != FileReadResult::Ok ? " (" + std::string(FileReadMessage(read)) + ")" : ""));
             QCoreApplication::exit(kExitScriptError);
             return;
         }

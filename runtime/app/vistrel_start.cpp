@@ -18,14 +18,11 @@ int RunCheckMode(const std::string& path, std::ostream& err) {
     }
     ScriptCheck result = CheckScriptFile(path);
     switch (result.status) {
-        case ScriptCheck::Status::Loaded:
-            return 0;
-        case ScriptCheck::Status::ScriptError:
-            err << result.message << "\n";
-            return kExitScriptError;
-        case ScriptCheck::Status::Unreadable:
-            err << "Vistrel: " << result.message << "\n";
-            return kExitScriptError;
+    case ScriptCheck::Status::Loaded: return 0;
+    case ScriptCheck::Status::ScriptError: err << result.message << "\n"; return kExitScriptError;
+    case ScriptCheck::Status::Unreadable:
+        err << "Vistrel: " << result.message << "\n";
+        return kExitScriptError;
     }
     return kExitScriptError;
 }

@@ -4,9 +4,9 @@
 
 // Where the presentation window and its view go once the frame named "base" has been read.
 struct BaseFramePlacement {
-    gdi::RECT window;   // the main window, in screen coordinates
-    gdi::RECT view;     // the view, in the main window's coordinates
-    bool blackout;  // the main window covers the desktop and is painted black around the view
+    gdi::RECT window;  // the main window, in screen coordinates
+    gdi::RECT view;    // the view, in the main window's coordinates
+    bool blackout;     // the main window covers the desktop and is painted black around the view
 };
 
 // The window geometry of a base frame. With centring, each axis whose extent is smaller than the

@@ -135,46 +135,43 @@ void CVistrelDoc::ParseHeader() {
     for (;;) {
         reader_.Next();
         switch (reader_.Current()->kind) {
-            case Kind::Greater:
-                return;
-            case Kind::Slash:
-                Want(Kind::App);
-                Want(Kind::Greater);
-                return;
-            case Kind::Name: appName_ = TextValue(); break;
-            case Kind::Author: author_ = TextValue(); break;
-            case Kind::CommentWord: comment_ = TextValue(); break;
-            case Kind::Version: {
-                Want(Kind::Equal);
-                Want(Kind::Integer);
-                const int32_t major = reader_.Current()->value;
-                Want(Kind::Dot);
-                Want(Kind::Integer);
-                char buffer[32];
-                std::snprintf(buffer, sizeof buffer, "%d.%d", major, reader_.Current()->value);
-                version_ = buffer;
-                break;
-            }
-            case Kind::Media: {
-                std::string media = TextValue();
-                // Compiled data always plays from "Media" beside TVData.bin.
-                if (!compiledData_) mediaFolder_ = media;
-                break;
-            }
-            case Kind::ClickSound: run_.clickSound = TextValue(); break;
-            case Kind::Auto: run_.automatic = SwitchValue(); break;
-            case Kind::Preload: run_.preload = SwitchValue(); break;
-            case Kind::Blackout: blackout_ = SwitchValue(); break;
-            case Kind::Pen: pen_ = SwitchValue(); break;
-            case Kind::Timing: {
-                const int64_t timing = int64_t{NumberValue()} * 10;
-                timing_ = static_cast<int32_t>(std::clamp<int64_t>(
-                    timing, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-                break;
-            }
-            default:
-                reader_.Unread();
-                return;
+        case Kind::Greater: return;
+        case Kind::Slash:
+            Want(Kind::App);
+            Want(Kind::Greater);
+            return;
+        case Kind::Name: appName_ = TextValue(); break;
+        case Kind::Author: author_ = TextValue(); break;
+        case Kind::CommentWord: comment_ = TextValue(); break;
+        case Kind::Version: {
+            Want(Kind::Equal);
+            Want(Kind::Integer);
+            const int32_t major = reader_.Current()->value;
+            Want(Kind::Dot);
+            Want(Kind::Integer);
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%d.%d", major, reader_.Current()->value);
+            version_ = buffer;
+            break;
+        }
+        case Kind::Media: {
+            std::string media = TextValue();
+            // Compiled data always plays from "Media" beside TVData.bin.
+            if (!compiledData_) mediaFolder_ = media;
+            break;
+        }
+        case Kind::ClickSound: run_.clickSound = TextValue(); break;
+        case Kind::Auto: run_.automatic = SwitchValue(); break;
+        case Kind::Preload: run_.preload = SwitchValue(); break;
+        case Kind::Blackout: blackout_ = SwitchValue(); break;
+        case Kind::Pen: pen_ = SwitchValue(); break;
+        case Kind::Timing: {
+            const int64_t timing = int64_t{NumberValue()} * 10;
+            timing_ = static_cast<int32_t>(std::clamp<int64_t>(timing, std::numeric_limits<int32_t>::min(),
+                                                               std::numeric_limits<int32_t>::max()));
+            break;
+        }
+        default: reader_.Unread(); return;
         }
     }
 }
@@ -198,8 +195,8 @@ void CVistrelDoc::ParseLearn() {
 
 void CVistrelDoc::PlaceBase(CVRect& frame) {
     if (!placer_) return;
-    BaseFramePlacement placement = PlaceBaseFrame(frame.rect_, centring_, blackout_,
-                                                  placer_->ScreenSize(), placer_->DesktopSize());
+    BaseFramePlacement placement =
+        PlaceBaseFrame(frame.rect_, centring_, blackout_, placer_->ScreenSize(), placer_->DesktopSize());
     placer_->Place(placement);
 }
 
@@ -211,39 +208,36 @@ void CVistrelDoc::ParseFrame() {
     while (open) {
         reader_.Next();
         switch (reader_.Current()->kind) {
-            case Kind::Greater:
-                open = false;
-                break;
-            case Kind::End:
-                Want(Kind::Greater);  // fails: the tag was never closed
-                break;
-            case Kind::Name: {
-                NameObject(*frame);
-                parseFrame_ = index;
-                frame->frameIndex_ = index;
-                firstFrame = index == 0;
-                break;
-            }
-            case Kind::Size: {
-                auto [width, height] = PairValue();
-                frame->SetSize(width, height);
-                break;
-            }
-            case Kind::Position: {
-                auto [x, y] = PairValue();
-                const int32_t width = frame->rect_.Width();
-                const int32_t height = frame->rect_.Height();
-                frame->rect_ = {x, y, x + width, y + height};
-                if (firstFrame) centring_ = false;
-                break;
-            }
-            case Kind::Background: frame->background_ = TextValue(); break;
-            case Kind::Colour:
-                frame->colour_ = ParseColour();
-                frame->hasColour_ = true;
-                break;
-            default:
-                break;  // unknown tokens in a frame's opening tag are skipped
+        case Kind::Greater: open = false; break;
+        case Kind::End:
+            Want(Kind::Greater);  // fails: the tag was never closed
+            break;
+        case Kind::Name: {
+            NameObject(*frame);
+            parseFrame_ = index;
+            frame->frameIndex_ = index;
+            firstFrame = index == 0;
+            break;
+        }
+        case Kind::Size: {
+            auto [width, height] = PairValue();
+            frame->SetSize(width, height);
+            break;
+        }
+        case Kind::Position: {
+            auto [x, y] = PairValue();
+            const int32_t width = frame->rect_.Width();
+            const int32_t height = frame->rect_.Height();
+            frame->rect_ = {x, y, x + width, y + height};
+            if (firstFrame) centring_ = false;
+            break;
+        }
+        case Kind::Background: frame->background_ = TextValue(); break;
+        case Kind::Colour:
+            frame->colour_ = ParseColour();
+            frame->hasColour_ = true;
+            break;
+        default: break;  // unknown tokens in a frame's opening tag are skipped
         }
     }
     if (frame->name_ == "base") PlaceBase(*frame);
@@ -253,19 +247,21 @@ void CVistrelDoc::ParseFrame() {
         reader_.Next();
         const int32_t kind = reader_.Current()->kind;
         switch (kind) {
-            case Kind::Slash:
-                Want(Kind::Frame);
-                Want(Kind::Greater);
-                return;
-            case Kind::Scene: ParseScene(); break;
-            case Kind::Button: case Kind::Image: case Kind::Textbox: ParseButton(kind); break;
-            case Kind::Anim: ParseAnimation(); break;
-            case Kind::Sound: ParseSound(); break;
-            case Kind::Page: ParsePage(); break;
-            case Kind::Program: ParseProgram(); break;
-            case Kind::Browser: ParseBrowser(); break;
-            case Kind::TextStyle: ParseTextStyle(); break;
-            default: break;  // no declaration; the next token must be "<"
+        case Kind::Slash:
+            Want(Kind::Frame);
+            Want(Kind::Greater);
+            return;
+        case Kind::Scene: ParseScene(); break;
+        case Kind::Button:
+        case Kind::Image:
+        case Kind::Textbox: ParseButton(kind); break;
+        case Kind::Anim: ParseAnimation(); break;
+        case Kind::Sound: ParseSound(); break;
+        case Kind::Page: ParsePage(); break;
+        case Kind::Program: ParseProgram(); break;
+        case Kind::Browser: ParseBrowser(); break;
+        case Kind::TextStyle: ParseTextStyle(); break;
+        default: break;  // no declaration; the next token must be "<"
         }
     }
 }

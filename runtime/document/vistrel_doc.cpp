@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/message/message_display.h"
 #include "base/path_lookup.h"
+#include "platform/message/message_display.h"
 #include "runtime/document/runtime_strings.h"
 #include "runtime/document/script_error.h"
 
@@ -41,9 +41,7 @@ bool CVistrelDoc::OnOpenDocument(const std::string& path) {
     return opened && ParseScript();
 }
 
-CVRect* CVistrelDoc::FindObject(const std::string& name) const {
-    return objects_.At(FindIndex(name));
-}
+CVRect* CVistrelDoc::FindObject(const std::string& name) const { return objects_.At(FindIndex(name)); }
 
 int32_t CVistrelDoc::FindIndex(const std::string& name) const {
     auto it = nameTable_.find(name);

@@ -9,9 +9,9 @@ namespace {
 int CheckWithGrammar(const std::string& path, std::ostream& err) {
     ScriptCheck result = CheckScriptFile(path);
     switch (result.status) {
-        case ScriptCheck::Status::Loaded: return 0;
-        case ScriptCheck::Status::ScriptError: err << result.message << "\n"; return 101;
-        case ScriptCheck::Status::Unreadable: err << "tvscript: " << result.message << "\n"; return 2;
+    case ScriptCheck::Status::Loaded: return 0;
+    case ScriptCheck::Status::ScriptError: err << result.message << "\n"; return 101;
+    case ScriptCheck::Status::Unreadable: err << "tvscript: " << result.message << "\n"; return 2;
     }
     return 2;
 }

@@ -13,8 +13,8 @@ constexpr int kNarrowBlock = 8;
 constexpr int kMaxMerged = 1 << 16;
 
 // Cuts the copy to both bitmaps; false when nothing is left.
-bool ClipToBitmaps(const gdi::Bitmap& src, const gdi::Bitmap& dst, int& srcX, int& srcY, int& dstX,
-                   int& dstY, int& width, int& height) {
+bool ClipToBitmaps(const gdi::Bitmap& src, const gdi::Bitmap& dst, int& srcX, int& srcY, int& dstX, int& dstY,
+                   int& width, int& height) {
     // Wide arithmetic: the engine's callers may pass any origin.
     auto clip = [](int& s, int& d, int& length, int srcLimit, int dstLimit) {
         std::int64_t s64 = s, d64 = d, n = length;
@@ -41,10 +41,7 @@ gdi::RECT Union(const gdi::RECT& a, const gdi::RECT& b) {
 }  // namespace
 
 DCTransitionTarget::DCTransitionTarget(gdi::DC& dc, TransitionInputFilter* filter)
-    : dc_(dc),
-      filter_(filter),
-      eventRounds_(filter ? filter->EventRounds() : 0),
-      target_(dc.Target()) {
+    : dc_(dc), filter_(filter), eventRounds_(filter ? filter->EventRounds() : 0), target_(dc.Target()) {
     Refresh();
 }
 
@@ -56,8 +53,8 @@ void DCTransitionTarget::Refresh() {
     targetLine_ = target_ ? target_->Image().bytesPerLine() : 0;
 }
 
-bool DCTransitionTarget::CopyBlock(const gdi::Bitmap& source, int srcX, int srcY, int dstX,
-                                   int dstY, int width, int height) {
+bool DCTransitionTarget::CopyBlock(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY,
+                                   int width, int height) {
     if (!target_) return false;
     Pending& p = pending_;
     // A block that continues the pending one along a row or a column joins it: the pixels end up
@@ -69,9 +66,8 @@ bool DCTransitionTarget::CopyBlock(const gdi::Bitmap& source, int srcX, int srcY
             p.width += width;
             return true;
         }
-        if (srcX == p.srcX && dstX == p.dstX && width == p.width &&
-            std::int64_t{srcY} - p.srcY == p.height && std::int64_t{dstY} - p.dstY == p.height &&
-            p.height <= kMaxMerged - height) {
+        if (srcX == p.srcX && dstX == p.dstX && width == p.width && std::int64_t{srcY} - p.srcY == p.height &&
+            std::int64_t{dstY} - p.dstY == p.height && p.height <= kMaxMerged - height) {
             p.height += height;
             return true;
         }
@@ -88,8 +84,8 @@ void DCTransitionTarget::Flush() {
     if (target_) CopyNow(*p.source, p.srcX, p.srcY, p.dstX, p.dstY, p.width, p.height);
 }
 
-void DCTransitionTarget::CopyNow(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY,
-                                 int width, int height) {
+void DCTransitionTarget::CopyNow(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width,
+                                 int height) {
     gdi::Bitmap& target = *target_;
     if (!ClipToBitmaps(source, target, srcX, srcY, dstX, dstY, width, height)) return;
 
@@ -124,8 +120,7 @@ void DCTransitionTarget::CopyNow(const gdi::Bitmap& source, int srcX, int srcY, 
         // the target DC's background colour, 0 its text colour.
         const std::uint32_t white = gdi::ToPixel(gdi::RGB(255, 255, 255));
         const std::uint32_t black = gdi::ToPixel(gdi::RGB(0, 0, 0));
-        const std::uint32_t one =
-            target.IsMonochrome() ? white : gdi::ToPixel(dc_.Resolve(dc_.GetBkColor()));
+        const std::uint32_t one = target.IsMonochrome() ? white : gdi::ToPixel(dc_.Resolve(dc_.GetBkColor()));
         const std::uint32_t zero =
             target.IsMonochrome() ? black : gdi::ToPixel(dc_.Resolve(dc_.GetTextColor()));
         for (int row = 0; row < height; ++row, s += fromLine, d += toLine) {

@@ -32,8 +32,7 @@ private:
     // Copies the pending block, if any.
     void Flush();
     // REQUIRES: target_ is not null.
-    void CopyNow(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width,
-                 int height);
+    void CopyNow(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width, int height);
 
     struct Pending {
         const gdi::Bitmap* source = nullptr;

@@ -4,21 +4,19 @@
 
 namespace transitions {
 
-int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect,
-                    int dstX, int dstY, int srcX, int srcY, int width, int height,
-                    std::int32_t timing) {
+int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect, int dstX,
+                    int dstY, int srcX, int srcY, int width, int height, std::int32_t timing) {
     return StartTransition(target, picture, effect, dstX, dstY, srcX, srcY, width, height, timing,
                            DefaultTransitionPacing());
 }
 
-int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect,
-                    int dstX, int dstY, int srcX, int srcY, int width, int height,
-                    std::int32_t timing, const TransitionPacing& pacing) {
+int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect, int dstX,
+                    int dstY, int srcX, int srcY, int width, int height, std::int32_t timing,
+                    const TransitionPacing& pacing) {
     if (!picture) return kErrCopyFailed;
     int result = kTransitionOk;
     if (const auto record = MakeTransitionRecord(effect, timing))
-        result = RunTransitionEngine(picture, srcX, srcY, width, height, target, dstX, dstY,
-                                     *record, pacing);
+        result = RunTransitionEngine(picture, srcX, srcY, width, height, target, dstX, dstY, *record, pacing);
 
     if (width == -1) width = picture->Width();
     if (height == -1) height = picture->Height();
@@ -27,8 +25,7 @@ int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::
     if (dstX == -1) dstX = 0;
     if (dstY == -1) dstY = 0;
     if (width > 0 && height > 0) {
-        if (!target.CopyBlock(*picture, srcX, srcY, dstX, dstY, width, height) &&
-            result == kTransitionOk)
+        if (!target.CopyBlock(*picture, srcX, srcY, dstX, dstY, width, height) && result == kTransitionOk)
             result = kErrCopyFailed;
     }
     target.Present();

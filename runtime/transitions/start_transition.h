@@ -17,12 +17,11 @@ namespace transitions {
 // pacing. A width or height of -1 is the picture's own, an origin of -1 counts as 0. NONE copies
 // the region plainly. Returns the engine's result (kTransitionOk for NONE); the target is
 // presented before returning.
-int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect,
-                    int dstX, int dstY, int srcX, int srcY, int width, int height,
-                    std::int32_t timing);
+int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect, int dstX,
+                    int dstY, int srcX, int srcY, int width, int height, std::int32_t timing);
 // The same with the given pacing.
-int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect,
-                    int dstX, int dstY, int srcX, int srcY, int width, int height,
-                    std::int32_t timing, const TransitionPacing& pacing);
+int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect, int dstX,
+                    int dstY, int srcX, int srcY, int width, int height, std::int32_t timing,
+                    const TransitionPacing& pacing);
 
 }  // namespace transitions

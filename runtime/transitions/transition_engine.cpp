@@ -14,34 +14,27 @@ namespace {
 constexpr int kMaxOrigin = 1 << 20;
 
 bool KnownType(std::int16_t type) {
-    return type == kTypeBlinds || type == kTypeIris || type == kTypeDissolve ||
-           type == kTypeSlide || type == kTypeWipe;
+    return type == kTypeBlinds || type == kTypeIris || type == kTypeDissolve || type == kTypeSlide ||
+           type == kTypeWipe;
 }
 
 bool KnownDirection(std::int16_t type, std::int16_t direction) {
     switch (type) {
-        case kTypeBlinds:
-        case kTypeIris:
-            return direction == 1 || direction == 2;
-        case kTypeSlide:
-        case kTypeWipe:
-            return direction == 1 || direction == 2 || direction == 4 || direction == 8;
+    case kTypeBlinds:
+    case kTypeIris: return direction == 1 || direction == 2;
+    case kTypeSlide:
+    case kTypeWipe: return direction == 1 || direction == 2 || direction == 4 || direction == 8;
     }
     return true;  // the dissolve has no direction
 }
 
 int RunPattern(TransitionRun& run) {
     switch (run.Record().type) {
-        case kTypeBlinds:
-            return RunBlinds(run);
-        case kTypeIris:
-            return RunIris(run);
-        case kTypeDissolve:
-            return RunDissolve(run);
-        case kTypeSlide:
-            return RunSlide(run);
-        case kTypeWipe:
-            return RunWipe(run);
+    case kTypeBlinds: return RunBlinds(run);
+    case kTypeIris: return RunIris(run);
+    case kTypeDissolve: return RunDissolve(run);
+    case kTypeSlide: return RunSlide(run);
+    case kTypeWipe: return RunWipe(run);
     }
     return kErrBadType;
 }
@@ -55,15 +48,14 @@ TransitionPacing DefaultTransitionPacing() {
 }
 
 int RunTransitionEngine(const gdi::HBITMAP& picture, int srcX, int srcY, int width, int height,
-                        TransitionTarget& target, int dstX, int dstY,
-                        const TransitionRecord& record) {
+                        TransitionTarget& target, int dstX, int dstY, const TransitionRecord& record) {
     return RunTransitionEngine(picture, srcX, srcY, width, height, target, dstX, dstY, record,
                                DefaultTransitionPacing());
 }
 
 int RunTransitionEngine(const gdi::HBITMAP& picture, int srcX, int srcY, int width, int height,
-                        TransitionTarget& target, int dstX, int dstY,
-                        const TransitionRecord& record, const TransitionPacing& pacing) {
+                        TransitionTarget& target, int dstX, int dstY, const TransitionRecord& record,
+                        const TransitionPacing& pacing) {
     // Any side below 1 is refused: a zero cell would divide by zero and a zero step never ends.
     if (record.cellWidth < 1 || record.cellHeight < 1 || record.step < 1) return kErrBadCellSize;
     if (!KnownType(record.type)) return kErrBadType;

@@ -35,10 +35,9 @@ TransitionPacing DefaultTransitionPacing();
 // kErrAborted (the target reported a press and the record's abort filter is set). Whatever the
 // result, the region may be only partly revealed: StartTransition copies it in full afterwards.
 int RunTransitionEngine(const gdi::HBITMAP& picture, int srcX, int srcY, int width, int height,
-                        TransitionTarget& target, int dstX, int dstY,
-                        const TransitionRecord& record);
+                        TransitionTarget& target, int dstX, int dstY, const TransitionRecord& record);
 int RunTransitionEngine(const gdi::HBITMAP& picture, int srcX, int srcY, int width, int height,
-                        TransitionTarget& target, int dstX, int dstY,
-                        const TransitionRecord& record, const TransitionPacing& pacing);
+                        TransitionTarget& target, int dstX, int dstY, const TransitionRecord& record,
+                        const TransitionPacing& pacing);
 
 }  // namespace transitions

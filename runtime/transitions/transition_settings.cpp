@@ -9,17 +9,12 @@ namespace {
 std::chrono::nanoseconds g_copyCost = kNominalBlockCopyCost;
 }  // namespace
 
-std::chrono::nanoseconds TransitionCopyCost() {
-    return g_copyCost;
-}
+std::chrono::nanoseconds TransitionCopyCost() { return g_copyCost; }
 
-ScopedTransitionCopyCost::ScopedTransitionCopyCost(std::chrono::nanoseconds cost)
-    : previous_(g_copyCost) {
+ScopedTransitionCopyCost::ScopedTransitionCopyCost(std::chrono::nanoseconds cost) : previous_(g_copyCost) {
     g_copyCost = std::max(cost, std::chrono::nanoseconds::zero());
 }
 
-ScopedTransitionCopyCost::~ScopedTransitionCopyCost() {
-    g_copyCost = previous_;
-}
+ScopedTransitionCopyCost::~ScopedTransitionCopyCost() { g_copyCost = previous_; }
 
 }  // namespace transitions

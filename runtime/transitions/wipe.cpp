@@ -21,22 +21,22 @@ int RevealRow(TransitionRun& run, int r) {
 
 int RunWipe(TransitionRun& run) {
     switch (run.Record().direction) {
-        case kDirectionLeft:
-            for (int c = run.Columns() - 1; c >= 0; --c)
-                if (int rc = RevealColumn(run, c)) return rc;
-            return kTransitionOk;
-        case kDirectionRight:
-            for (int c = 0; c < run.Columns(); ++c)
-                if (int rc = RevealColumn(run, c)) return rc;
-            return kTransitionOk;
-        case kDirectionUp:
-            for (int r = run.Rows() - 1; r >= 0; --r)
-                if (int rc = RevealRow(run, r)) return rc;
-            return kTransitionOk;
-        case kDirectionDown:
-            for (int r = 0; r < run.Rows(); ++r)
-                if (int rc = RevealRow(run, r)) return rc;
-            return kTransitionOk;
+    case kDirectionLeft:
+        for (int c = run.Columns() - 1; c >= 0; --c)
+            if (int rc = RevealColumn(run, c)) return rc;
+        return kTransitionOk;
+    case kDirectionRight:
+        for (int c = 0; c < run.Columns(); ++c)
+            if (int rc = RevealColumn(run, c)) return rc;
+        return kTransitionOk;
+    case kDirectionUp:
+        for (int r = run.Rows() - 1; r >= 0; --r)
+            if (int rc = RevealRow(run, r)) return rc;
+        return kTransitionOk;
+    case kDirectionDown:
+        for (int r = 0; r < run.Rows(); ++r)
+            if (int rc = RevealRow(run, r)) return rc;
+        return kTransitionOk;
     }
     return kErrBadDirection;
 }

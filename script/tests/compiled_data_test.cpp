@@ -72,9 +72,8 @@ TEST_F(CompiledData, BytesOfASmallList) {
     CScriptReader reader;
     OwnerText() = "ab";
     reader.OpenScriptText("x 7");
-    EXPECT_EQ(reader.CompiledData(),
-              Header() + Record(Kind::Identifier, 0, "x") + Record(Kind::Integer, 7, "") +
-                  Record(Kind::End, 0, ""));
+    EXPECT_EQ(reader.CompiledData(), Header() + Record(Kind::Identifier, 0, "x") +
+                                         Record(Kind::Integer, 7, "") + Record(Kind::End, 0, ""));
 }
 
 TEST_F(CompiledData, ListingIsByteForByte) {
@@ -123,8 +122,7 @@ TEST_F(CompiledData, CheckWordCountsBytesAsSignedUpToTheFirstZero) {
     std::string owner = "\xff\x01";
     owner += '\0';
     owner += "zz";
-    WriteBytes("ok.bin", Int(kCompiledDataMagic) + Int(5) + owner + Int(0) +
-                             Record(Kind::End, 0, ""));
+    WriteBytes("ok.bin", Int(kCompiledDataMagic) + Int(5) + owner + Int(0) + Record(Kind::End, 0, ""));
     CScriptReader reader;
     EXPECT_TRUE(reader.OpenScript(Path("ok.bin"), true));
     EXPECT_EQ(OwnerText(), "\xff\x01");

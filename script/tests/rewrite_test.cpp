@@ -64,16 +64,16 @@ TEST(Rewrite, TextReadsBackToTheSameKindsValuesAndTexts) {
 TEST(Rewrite, LayoutOfTheWrittenText) {
     const std::string text = Rewritten(kScript);
     // Display spellings, blanks between tokens, tags on their own lines by level.
-    for (const char* piece : {
-             "\n< APP NAME = \"Demo\" VERSION = 1 . 5 AUTO = on >\n// a short comment\n\n\n< LEARN >",
-             "\n\n< FRAME NAME = \"base\" SIZE = 640 , 480 COLOUR = black  >\n\t< SCENE NAME",
-             "\n\t\t< BUTTON NAME = \"Go\" POSITION = -20 , 400 SOURCE = \"C:\\\\pics\\\\go.bmp\"",
-             // Attributes of a declaration whose tag closes at once each start a line.
-             "\n\n< TEXTSTYLE >\n\t NAME = \"T\"\n\t COLOUR = 1 , 2 , 3\n< / TEXTSTYLE >",
-             // An ACTION's command stays on its line; commands of the DO section start lines.
-             "ACTION = DoScene (  \"Intro\" ) ROLLACTION = DoSound (  \"s\" ) >",
-             "\n\nScene (  Intro  )\n\t Button (  Go  ) DoProgram (  P  )\n\t Pause (  20 )",
-             "\n\t DoScene (  Intro  ) \nEnd\n< / DO >"}) {
+    for (const char* piece :
+         {"\n< APP NAME = \"Demo\" VERSION = 1 . 5 AUTO = on >\n// a short comment\n\n\n< LEARN >",
+          "\n\n< FRAME NAME = \"base\" SIZE = 640 , 480 COLOUR = black  >\n\t< SCENE NAME",
+          "\n\t\t< BUTTON NAME = \"Go\" POSITION = -20 , 400 SOURCE = \"C:\\\\pics\\\\go.bmp\"",
+          // Attributes of a declaration whose tag closes at once each start a line.
+          "\n\n< TEXTSTYLE >\n\t NAME = \"T\"\n\t COLOUR = 1 , 2 , 3\n< / TEXTSTYLE >",
+          // An ACTION's command stays on its line; commands of the DO section start lines.
+          "ACTION = DoScene (  \"Intro\" ) ROLLACTION = DoSound (  \"s\" ) >",
+          "\n\nScene (  Intro  )\n\t Button (  Go  ) DoProgram (  P  )\n\t Pause (  20 )",
+          "\n\t DoScene (  Intro  ) \nEnd\n< / DO >"}) {
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n---\n" << text;
     }
 }
@@ -136,8 +136,9 @@ TEST(TokenSearch, FindTokenByTextAndFindPatternStayInsideTheTag) {
     EXPECT_EQ(reader.Tokens()[at + 2].value, 2);
     EXPECT_EQ(reader.FindPattern(1, {Kind::Position, Kind::Equal, Kind::Integer}), nullptr);
     EXPECT_NE(reader.FindPattern(12, {Kind::Position, Kind::Equal, Kind::Integer}), nullptr);
-    EXPECT_EQ(reader.FindPattern(1, {Kind::Size, Kind::Integer, Kind::Integer, Kind::Integer,
-                                     Kind::Integer, Kind::Integer}), nullptr);  // more than five
+    EXPECT_EQ(reader.FindPattern(
+                  1, {Kind::Size, Kind::Integer, Kind::Integer, Kind::Integer, Kind::Integer, Kind::Integer}),
+              nullptr);  // more than five
 }
 
 class RewriteFile : public ::testing::Test {

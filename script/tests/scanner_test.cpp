@@ -39,26 +39,18 @@ TEST_P(SingleToken, ScansToKindTextAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lexis, SingleToken,
-    ::testing::Values(TokenCase{"AnIm", Kind::Anim, "", 0},
-                      TokenCase{"ANIMATION", Kind::Anim, "", 0},
+    ::testing::Values(TokenCase{"AnIm", Kind::Anim, "", 0}, TokenCase{"ANIMATION", Kind::Anim, "", 0},
                       TokenCase{"Anim_1", Kind::Identifier, "Anim_1", 0},
-                      TokenCase{"colour", Kind::Colour, "", 0},
-                      TokenCase{"KillText", Kind::Remove, "", 0},
+                      TokenCase{"colour", Kind::Colour, "", 0}, TokenCase{"KillText", Kind::Remove, "", 0},
                       TokenCase{"SlowEffect", Kind::SlowSlideDown, "", 0},
-                      TokenCase{"-12", Kind::Integer, "", -12},
-                      TokenCase{"+5", Kind::Integer, "", 5},
+                      TokenCase{"-12", Kind::Integer, "", -12}, TokenCase{"+5", Kind::Integer, "", 5},
                       TokenCase{"007", Kind::Integer, "", 7},
                       TokenCase{"2147483648", Kind::Integer, "", INT32_MIN},
-                      TokenCase{":=", Kind::Equal, "", 0},
-                      TokenCase{":", Kind::Colon, "", 0},
-                      TokenCase{"<>", Kind::NotEqual, "", 0},
-                      TokenCase{"<=", Kind::LessEqual, "", 0},
-                      TokenCase{">=", Kind::GreaterEqual, "", 0},
-                      TokenCase{"<", Kind::Less, "", 0},
-                      TokenCase{"&", Kind::Ampersand, "", 0},
-                      TokenCase{"|", Kind::Bar, "", 0},
-                      TokenCase{"/", Kind::Slash, "", 0},
-                      TokenCase{"\"a\\tb\"", Kind::String, "a\tb", 0},
+                      TokenCase{":=", Kind::Equal, "", 0}, TokenCase{":", Kind::Colon, "", 0},
+                      TokenCase{"<>", Kind::NotEqual, "", 0}, TokenCase{"<=", Kind::LessEqual, "", 0},
+                      TokenCase{">=", Kind::GreaterEqual, "", 0}, TokenCase{"<", Kind::Less, "", 0},
+                      TokenCase{"&", Kind::Ampersand, "", 0}, TokenCase{"|", Kind::Bar, "", 0},
+                      TokenCase{"/", Kind::Slash, "", 0}, TokenCase{"\"a\\tb\"", Kind::String, "a\tb", 0},
                       TokenCase{"\"q\\\"\\'\\\\\"", Kind::String, "q\"'\\", 0},
                       TokenCase{"\"two\r\nlines\"", Kind::String, "two\r\nlines", 0},
                       TokenCase{"\"\\a\\b\\f\\n\\r\"", Kind::String, "\a\b\f\n\r", 0},
@@ -132,14 +124,13 @@ TEST_P(LexicalError, IsReportedAtItsPositionAndScanningContinues) {
     EXPECT_EQ(scan[scan.Count() - 1].kind, Kind::End);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lexis, LexicalError,
-    ::testing::Values(ErrorCase{"\"abc", "Error: unclosed string", 4, 2},
-                      ErrorCase{"\"a\\qb\"", "Error: unsupported escape sequence", 3, 2},
-                      ErrorCase{"/* open", "Error: unclosed comment", 7, 2},
-                      ErrorCase{"APP !", "Error: unsupported sequence", 5, 2},
-                      ErrorCase{"a ~ b", "Error: unsupported sequence", 3, 2},
-                      ErrorCase{"x \xC3\xA9", "Error: unsupported sequence", 3, 2}));
+INSTANTIATE_TEST_SUITE_P(Lexis, LexicalError,
+                         ::testing::Values(ErrorCase{"\"abc", "Error: unclosed string", 4, 2},
+                                           ErrorCase{"\"a\\qb\"", "Error: unsupported escape sequence", 3, 2},
+                                           ErrorCase{"/* open", "Error: unclosed comment", 7, 2},
+                                           ErrorCase{"APP !", "Error: unsupported sequence", 5, 2},
+                                           ErrorCase{"a ~ b", "Error: unsupported sequence", 3, 2},
+                                           ErrorCase{"x \xC3\xA9", "Error: unsupported sequence", 3, 2}));
 
 TEST(Scanner, UnsupportedEscapeKeepsTheCharacter) {
     Scan scan("\"a\\qb\"");
@@ -199,8 +190,8 @@ TEST(KindNames, DisplayTextsAndCommandSection) {
 
 TEST(KindNames, EverySpellingScansToItsKind) {
     const auto& table = KeywordTable::Instance();
-    for (const char* word : {"APPLICATION", "POS", "SRC", "ROLLOVER", "TRANS", "RUN", "YES", "OK",
-                             "TRUE", "CANCEL", "CENTRE", "HALIGN", "HTML", "KILLSCENE"}) {
+    for (const char* word : {"APPLICATION", "POS", "SRC", "ROLLOVER", "TRANS", "RUN", "YES", "OK", "TRUE",
+                             "CANCEL", "CENTRE", "HALIGN", "HTML", "KILLSCENE"}) {
         Scan scan(word);
         EXPECT_EQ(scan[0].kind, table.Find(word).value()) << word;
     }

@@ -20,7 +20,7 @@ TEST(TokenList, OnlyCommentsMeansFirstNextFindsTheEnd) {
     ASSERT_NE(r.reader.Current(), nullptr);
     EXPECT_EQ(r.reader.Current()->kind, Kind::End);
     EXPECT_EQ(r.reader.CurrentIndex(), 2);  // indices count comments
-    EXPECT_FALSE(r.reader.Next());           // and Next stays on the end token
+    EXPECT_FALSE(r.reader.Next());          // and Next stays on the end token
     EXPECT_EQ(r.reader.CurrentIndex(), 2);
 }
 

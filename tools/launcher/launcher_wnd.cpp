@@ -17,8 +17,7 @@ void CLauncherWnd::timerEvent(QTimerEvent* event) {
     }
     killTimer(startTimer_);
     startTimer_ = 0;
-    const std::string folder =
-        ProgramFolderOf(QCoreApplication::applicationFilePath().toStdString());
+    const std::string folder = ProgramFolderOf(QCoreApplication::applicationFilePath().toStdString());
     commandLine_ = LauncherCommandLine(variant_, folder);
     // A program that cannot be started is not reported: the launcher ends the same way.
     StartProgram(commandLine_);

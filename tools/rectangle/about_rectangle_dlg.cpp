@@ -16,13 +16,13 @@ CAboutRectangleDlg::CAboutRectangleDlg(QWidget* parent) : QDialog(parent) {
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     layout->addWidget(picture, 0, 0, 2, 1);
 
-    auto* text = new QLabel(
-        QStringLiteral("<b>Rectangle</b> Version 1.0<br>"
-                       "Drag and size this window over the screen to measure where an object of a "
-                       "presentation should go.<br>"
-                       "Copy puts the position and size on the clipboard, ready to paste into a "
-                       "declaration; New opens another measuring window."),
-        this);
+    auto* text =
+        new QLabel(QStringLiteral("<b>Rectangle</b> Version 1.0<br>"
+                                  "Drag and size this window over the screen to measure where an object of a "
+                                  "presentation should go.<br>"
+                                  "Copy puts the position and size on the clipboard, ready to paste into a "
+                                  "declaration; New opens another measuring window."),
+                   this);
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     layout->addWidget(text, 0, 1);

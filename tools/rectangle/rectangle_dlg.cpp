@@ -22,8 +22,7 @@ CRectangleDlg::CRectangleDlg(QWidget* parent) : QDialog(parent) {
     // A resizable, always-on-top window with a small tool caption that still has its own
     // taskbar entry, like an application window.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
     setWindowTitle(QStringLiteral("Rectangle"));
     setWindowIcon(RectangleIcon());

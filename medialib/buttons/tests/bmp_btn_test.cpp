@@ -201,5 +201,6 @@ TEST_F(BmpBtnTest, PaintedLookLetsTheParentShowWhereNothingIsDrawn) {
     const QImage look = button->RenderCurrentLook();
     EXPECT_EQ(qAlpha(look.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(look.pixel(20, 12)), 255);
-    EXPECT_EQ(look.pixel(20, 12) & 0xFFFFFF, MakeTestPicture(30, 18, 0x008000)->Image().pixel(15, 9) & 0xFFFFFF);
+    EXPECT_EQ(look.pixel(20, 12) & 0xFFFFFF,
+              MakeTestPicture(30, 18, 0x008000)->Image().pixel(15, 9) & 0xFFFFFF);
 }

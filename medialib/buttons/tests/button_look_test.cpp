@@ -34,7 +34,7 @@ const Example kExamples[] = {
     {"U:<TILE~N:1~C:Tiled~", 80, 24},
 };
 
-constexpr int kCell = 4;  // space round each button in the sheet
+constexpr int kCell = 4;                  // space round each button in the sheet
 constexpr QRgb kBackground = 0xFF40A0A0;  // shows where a look leaves its background alone
 
 QImage DrawExample(const Example& e, ButtonLook look) {
@@ -59,7 +59,8 @@ QImage ExampleSheet() {
     int y = 0;
     for (const Example& e : kExamples) {
         const ButtonLook looks[] = {ButtonLook::Up, ButtonLook::Down, ButtonLook::Disabled};
-        for (int i = 0; i < 3; ++i) painter.drawImage(i * column + kCell, y + kCell, DrawExample(e, looks[i]));
+        for (int i = 0; i < 3; ++i)
+            painter.drawImage(i * column + kCell, y + kCell, DrawExample(e, looks[i]));
         y += e.height + 2 * kCell;
     }
     painter.end();
@@ -90,8 +91,10 @@ TEST_F(ButtonLookTest, PictureOnlyButtonFillsTheWholeButton) {
 }
 
 TEST_F(ButtonLookTest, MissingPictureLeavesPanelAndCaption) {
-    EXPECT_EQ(DrawExample({"C:Go~U:<NOSUCH~", 50, 20}, ButtonLook::Up), DrawExample({"C:Go~", 50, 20}, ButtonLook::Up));
-    EXPECT_EQ(DrawExample({"C:Go~U:nosuch.bmp~", 50, 20}, ButtonLook::Up), DrawExample({"C:Go~", 50, 20}, ButtonLook::Up));
+    EXPECT_EQ(DrawExample({"C:Go~U:<NOSUCH~", 50, 20}, ButtonLook::Up),
+              DrawExample({"C:Go~", 50, 20}, ButtonLook::Up));
+    EXPECT_EQ(DrawExample({"C:Go~U:nosuch.bmp~", 50, 20}, ButtonLook::Up),
+              DrawExample({"C:Go~", 50, 20}, ButtonLook::Up));
 }
 
 TEST_F(ButtonLookTest, DerivedBlocks) {

@@ -31,12 +31,14 @@ TEST(Caption, EveryKeyOverTheDefaults) {
         {"C:Slide\nShow~", [](ParsedCaption& p) { p.text = "Slide\nShow"; }},
         {"C:a:b~", [](ParsedCaption& p) { p.text = "a:b"; }},
         {"C:last", [](ParsedCaption& p) { p.text = "last"; }},
-        {"U:<OKN~D:<OKA~P:<OKG~", [](ParsedCaption& p) { p.upBitmap = "<OKN", p.downBitmap = "<OKA", p.disabledBitmap = "<OKG"; }},
+        {"U:<OKN~D:<OKA~P:<OKG~",
+         [](ParsedCaption& p) { p.upBitmap = "<OKN", p.downBitmap = "<OKA", p.disabledBitmap = "<OKG"; }},
         {"T:C~", [](ParsedCaption& p) { p.type = 'C'; }},
         {"T:I~", [](ParsedCaption& p) { p.type = 'I'; }},
         {"T:SU1~",
          [](ParsedCaption& p) {
-             p.type = 'S', p.upBitmap = "=sU", p.downBitmap = "=sUH", p.disabledBitmap = "=sUD", p.repeatSpeed = '1';
+             p.type = 'S', p.upBitmap = "=sU", p.downBitmap = "=sUH", p.disabledBitmap = "=sUD",
+             p.repeatSpeed = '1';
              p.panel.outerWidth = 0, p.panel.outline = 0;
          }},
         {"T:S~", [](ParsedCaption& p) { p.type = 'S'; }},
@@ -44,7 +46,11 @@ TEST(Caption, EveryKeyOverTheDefaults) {
         {"J:G~", [](ParsedCaption& p) { p.justification = 'G'; }},
         {"B:L~", [](ParsedCaption& p) { p.bitmapAlign = 'L'; }},
         {"S:T~", [](ParsedCaption& p) { p.panelStyle = 'T'; }},
-        {"S:D2821~", [](ParsedCaption& p) { p.panelStyle = 'D', p.panel.outerWidth = 2, p.panel.gap = 8, p.panel.innerWidth = 2, p.panel.outline = 1; }},
+        {"S:D2821~",
+         [](ParsedCaption& p) {
+             p.panelStyle = 'D', p.panel.outerWidth = 2, p.panel.gap = 8, p.panel.innerWidth = 2,
+             p.panel.outline = 1;
+         }},
         {"S:D28~", [](ParsedCaption& p) { p.panelStyle = 'D'; }},
         {"L:3~", [](ParsedCaption& p) { p.panel.outerWidth = 3; }},
         {"L:/~", [](ParsedCaption& p) { p.panel.outerWidth = -1; }},
@@ -63,7 +69,8 @@ TEST(Caption, EveryKeyOverTheDefaults) {
         {"d:C~", [](ParsedCaption& p) { p.panel.disabledTextCode = 'C'; }},
         {"f:0#9~f:5#C~f:6#-3~f:11#4~f:14#0~f:15#A~",
          [](ParsedCaption& p) {
-             p.panel.fill = 0x0000FF, p.panel.textColour = 0xFF0000, p.panel.textDx = -3, p.panel.outerWidth = 4;
+             p.panel.fill = 0x0000FF, p.panel.textColour = 0xFF0000, p.panel.textDx = -3,
+             p.panel.outerWidth = 4;
              p.panel.outline = 0, p.panel.disabledTextCode = 'A';
          }},
         {"f:16#1~f:x#1~f:#1~f:1~", [](ParsedCaption&) {}},
@@ -81,37 +88,62 @@ TEST(Caption, PredefinedLooks) {
         p.panel.outerWidth = 0, p.bitmapAlign = 'L', p.justification = 'L', p.panel.textDx = 19;
     };
     CheckCases({
-        {"s:B~", [](ParsedCaption& p) { p.panelStyle = 'R', p.justification = 'G', p.panel.disabledTextCode = 'C'; }},
-        {"s:G~", [](ParsedCaption& p) { p.panelStyle = 'R', p.justification = 'G', p.panel.disabledTextCode = '0'; }},
+        {"s:B~",
+         [](ParsedCaption& p) { p.panelStyle = 'R', p.justification = 'G', p.panel.disabledTextCode = 'C'; }},
+        {"s:G~",
+         [](ParsedCaption& p) { p.panelStyle = 'R', p.justification = 'G', p.panel.disabledTextCode = '0'; }},
         {"s:C~", [&](ParsedCaption& p) { box(p, "=C", "=T", "=L"); }},
         {"s:T~", [&](ParsedCaption& p) { box(p, "=C", "=F", "=L"); }},
         {"s:R~", [&](ParsedCaption& p) { box(p, "=U", "=D", "=P"); }},
         {"s:H~", [](ParsedCaption& p) { p.tile = '1', p.disabledBitmap = "=HP"; }},
         {"s:P~", [](ParsedCaption& p) { p.tile = '1', p.disabledBitmap = "=VP"; }},
-        {"s:L~", [](ParsedCaption& p) { p.panel.outerWidth = 0, p.panel.outline = 0, p.justification = 'L', p.panel.disabledTextCode = '0'; }},
-        {"s:V~", [](ParsedCaption& p) { p.panelStyle = 'D', p.panel.outerWidth = 1, p.panel.innerWidth = 1, p.panel.gap = 1, p.panel.outline = 0; }},
+        {"s:L~",
+         [](ParsedCaption& p) {
+             p.panel.outerWidth = 0, p.panel.outline = 0, p.justification = 'L',
+             p.panel.disabledTextCode = '0';
+         }},
+        {"s:V~",
+         [](ParsedCaption& p) {
+             p.panelStyle = 'D', p.panel.outerWidth = 1, p.panel.innerWidth = 1, p.panel.gap = 1,
+             p.panel.outline = 0;
+         }},
         {"s:Q~", [](ParsedCaption&) {}},
     });
 }
 
 TEST(Caption, CaptionsOfTheDialogs) {
     CheckCases({
-        {"U:<OKN~D:<OKA~L:/~", [](ParsedCaption& p) { p.upBitmap = "<OKN", p.downBitmap = "<OKA", p.panel.outerWidth = -1; }},
+        {"U:<OKN~D:<OKA~L:/~",
+         [](ParsedCaption& p) { p.upBitmap = "<OKN", p.downBitmap = "<OKA", p.panel.outerWidth = -1; }},
         {"D:<NEWA~U:<NEWN~P:<NEWG~L:/~",
-         [](ParsedCaption& p) { p.upBitmap = "<NEWN", p.downBitmap = "<NEWA", p.disabledBitmap = "<NEWG", p.panel.outerWidth = -1; }},
+         [](ParsedCaption& p) {
+             p.upBitmap = "<NEWN", p.downBitmap = "<NEWA", p.disabledBitmap = "<NEWG",
+             p.panel.outerWidth = -1;
+         }},
         // The later U, D and L entries override what the arrow type set; the outline stays off.
         {"T:SU1~D:<MoveUpP~U:<MoveUp~L:2~",
          [](ParsedCaption& p) {
              p.type = 'S', p.upBitmap = "<MoveUp", p.downBitmap = "<MoveUpP", p.disabledBitmap = "=sUD";
              p.repeatSpeed = '1', p.panel.outerWidth = 2, p.panel.outline = 0;
          }},
-        {"C:Slide\nShow~T:R~B:L~U:<SLIDE~", [](ParsedCaption& p) { p.text = "Slide\nShow", p.type = 'R', p.bitmapAlign = 'L', p.upBitmap = "<SLIDE"; }},
+        {"C:Slide\nShow~T:R~B:L~U:<SLIDE~",
+         [](ParsedCaption& p) {
+             p.text = "Slide\nShow", p.type = 'R', p.bitmapAlign = 'L', p.upBitmap = "<SLIDE";
+         }},
         {"J:R~C:Presentation ~T:R~B:L~U:<PRESENT~",
-         [](ParsedCaption& p) { p.justification = 'R', p.text = "Presentation ", p.type = 'R', p.bitmapAlign = 'L', p.upBitmap = "<PRESENT"; }},
+         [](ParsedCaption& p) {
+             p.justification = 'R', p.text = "Presentation ", p.type = 'R', p.bitmapAlign = 'L',
+             p.upBitmap = "<PRESENT";
+         }},
         {"P:<TAVRIN~S:D2821~",
-         [](ParsedCaption& p) { p.disabledBitmap = "<TAVRIN", p.panelStyle = 'D', p.panel.outerWidth = 2, p.panel.gap = 8, p.panel.innerWidth = 2; }},
+         [](ParsedCaption& p) {
+             p.disabledBitmap = "<TAVRIN", p.panelStyle = 'D', p.panel.outerWidth = 2, p.panel.gap = 8,
+             p.panel.innerWidth = 2;
+         }},
         {"U:<MADEWITH~S:D2821~u:hand~",
-         [](ParsedCaption& p) { p.upBitmap = "<MADEWITH", p.panelStyle = 'D', p.panel.gap = 8, p.cursor = "hand"; }},
+         [](ParsedCaption& p) {
+             p.upBitmap = "<MADEWITH", p.panelStyle = 'D', p.panel.gap = 8, p.cursor = "hand";
+         }},
     });
 }
 
@@ -129,9 +161,12 @@ TEST(Caption, ColourSchemeFromTheStringTable) {
     };
     CheckCases({{"c:100~",
                  [](ParsedCaption& p) {
-                     p.panel.fill = 0x0000FF, p.panel.outerLight = 0x00FF00, p.panel.outerDark = 0, p.panel.innerLight = 0xFF0000;
-                     p.panel.innerDark = 0x808080, p.panel.textColour = 0xFFFF00, p.panel.textDx = 2, p.panel.textDy = 3;
-                     p.panel.shadowColour = 0, p.panel.shadowDx = 4, p.panel.shadowDy = 5, p.panel.outerWidth = 1;
+                     p.panel.fill = 0x0000FF, p.panel.outerLight = 0x00FF00, p.panel.outerDark = 0,
+                     p.panel.innerLight = 0xFF0000;
+                     p.panel.innerDark = 0x808080, p.panel.textColour = 0xFFFF00, p.panel.textDx = 2,
+                     p.panel.textDy = 3;
+                     p.panel.shadowColour = 0, p.panel.shadowDx = 4, p.panel.shadowDy = 5,
+                     p.panel.outerWidth = 1;
                      p.panel.innerWidth = 6, p.panel.gap = 7, p.panel.outline = 0;
                  }},
                 {"c:101~", [](ParsedCaption& p) { p.panel.fill = 0, p.panel.outerLight = 0; }},
@@ -182,5 +217,6 @@ TEST(CaptionEntries, SetEntryAppendsThenReplaces) {
         {"f:1#2~", "f:12#5~", "f:1#2~f:12#5~"},
         {"C:Go~", "nonsense", "C:Go~"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SetCaptionEntry(c.caption, c.entry), c.expected) << c.caption << " + " << c.entry;
+    for (const Case& c : cases)
+        EXPECT_EQ(SetCaptionEntry(c.caption, c.entry), c.expected) << c.caption << " + " << c.entry;
 }

@@ -41,21 +41,23 @@ gdi::HBITMAP MakeTestPicture(int width, int height, QRgb colour) {
 
 TestPictures::TestPictures()
     : m_lookup([](const std::string& name) -> gdi::HBITMAP {
-        struct Picture {
-            int width, height;
-            QRgb colour;
-        };
-        static const std::map<std::string, Picture> pictures = {
-            {"<OKN", {47, 14, 0x0000C0}},     {"<OKA", {47, 14, 0xC00000}},    {"<NEWN", {30, 18, 0x008000}},
-            {"<NEWA", {30, 18, 0x800080}},    {"<NEWG", {30, 18, 0x808080}},   {"<MoveUp", {12, 12, 0x0000FF}},
-            {"<MoveUpP", {12, 12, 0xFF0000}}, {"=sUD", {12, 12, 0x808080}},    {"<SLIDE", {20, 20, 0x008080}},
-            {"<PRESENT", {20, 20, 0x804000}}, {"<TAVRIN", {140, 30, 0x400080}}, {"<MADEWITH", {50, 16, 0x006040}},
-            {"<TILE", {6, 6, 0xA00000}},      {"=C", {13, 13, 0x000000}},      {"=T", {13, 13, 0x00A000}},
-            {"=L", {13, 13, 0x909090}},
-        };
-        const auto it = pictures.find(name);
-        if (it == pictures.end()) return nullptr;
-        return MakeTestPicture(it->second.width, it->second.height, it->second.colour);
+          struct Picture {
+              int width, height;
+              QRgb colour;
+          };
+          static const std::map<std::string, Picture> pictures = {
+              {"<OKN", {47, 14, 0x0000C0}},     {"<OKA", {47, 14, 0xC00000}},
+              {"<NEWN", {30, 18, 0x008000}},    {"<NEWA", {30, 18, 0x800080}},
+              {"<NEWG", {30, 18, 0x808080}},    {"<MoveUp", {12, 12, 0x0000FF}},
+              {"<MoveUpP", {12, 12, 0xFF0000}}, {"=sUD", {12, 12, 0x808080}},
+              {"<SLIDE", {20, 20, 0x008080}},   {"<PRESENT", {20, 20, 0x804000}},
+              {"<TAVRIN", {140, 30, 0x400080}}, {"<MADEWITH", {50, 16, 0x006040}},
+              {"<TILE", {6, 6, 0xA00000}},      {"=C", {13, 13, 0x000000}},
+              {"=T", {13, 13, 0x00A000}},       {"=L", {13, 13, 0x909090}},
+          };
+          const auto it = pictures.find(name);
+          if (it == pictures.end()) return nullptr;
+          return MakeTestPicture(it->second.width, it->second.height, it->second.colour);
       }) {}
 
 void ExpectImage(const QImage& actual, const std::string& name) {
@@ -67,7 +69,8 @@ void ExpectImage(const QImage& actual, const std::string& name) {
     }
     const QImage expected(path);
     ASSERT_FALSE(expected.isNull()) << "missing " << path.toStdString();
-    const QImage a = actual.convertToFormat(QImage::Format_ARGB32), e = expected.convertToFormat(QImage::Format_ARGB32);
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32),
+                 e = expected.convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(a.size(), e.size()) << name;
     int differing = 0;
     for (int y = 0; y < a.height(); ++y)

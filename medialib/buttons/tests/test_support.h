@@ -29,6 +29,7 @@ private:
     ScopedBuiltinBitmapLookup m_lookup;
 };
 
-// Compares with expected/<name>.png in the tests/ folder of the test program's library. With TAVRIN_UPDATE_EXPECTED=1 in the
-// environment the expected image is written instead (to be looked at before committing).
+// Compares with expected/<name>.png in the tests/ folder of the test program's library. With
+// TAVRIN_UPDATE_EXPECTED=1 in the environment the expected image is written instead (to be looked at before
+// committing).
 void ExpectImage(const QImage& actual, const std::string& name);

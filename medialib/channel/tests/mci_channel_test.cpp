@@ -27,8 +27,7 @@ public:
     std::map<std::string, std::string> answers;
     std::map<std::string, int> errors;
 
-    int SendString(std::string_view command, std::string& returnText,
-                   WindowHandle notifyWindow) override {
+    int SendString(std::string_view command, std::string& returnText, WindowHandle notifyWindow) override {
         sent.push_back({std::string(command), notifyWindow});
         returnText.clear();
         if (auto a = answers.find(std::string(command)); a != answers.end()) returnText = a->second;
@@ -38,8 +37,8 @@ public:
     // The last n commands.
     std::vector<std::string> Last(std::size_t n) const {
         const std::vector<std::string> all = Commands();
-        return std::vector<std::string>(
-            all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end());
+        return std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())),
+                                        all.end());
     }
     std::vector<std::string> Commands() const {
         std::vector<std::string> commands;
@@ -48,9 +47,7 @@ public:
     }
 };
 
-int AliasNumber(const std::string& alias) {
-    return std::stoi(alias.substr(5));
-}
+int AliasNumber(const std::string& alias) { return std::stoi(alias.substr(5)); }
 
 class MciChannelTest : public ::testing::Test {
 protected:
@@ -73,8 +70,8 @@ TEST_F(MciChannelTest, AliasesCountUpAndAreNeverReused) {
     const std::string m1 = "Media" + std::to_string(AliasNumber(alias) + 1);
     const std::string m2 = "Media" + std::to_string(AliasNumber(alias) + 2);
     EXPECT_EQ(recorder.Last(4),
-              (std::vector<std::string>{"open \"b.wav\" alias " + m1, "status " + m1 + " mode",
-                                        "close " + m1, "open \"c.wav\" alias " + m2}));
+              (std::vector<std::string>{"open \"b.wav\" alias " + m1, "status " + m1 + " mode", "close " + m1,
+                                        "open \"c.wav\" alias " + m2}));
 }
 
 TEST_F(MciChannelTest, CommandStringsOfEveryOperation) {
@@ -151,8 +148,7 @@ TEST_F(MciChannelTest, FailuresAreRecordedAndCloseNeverFails) {
 
     // A failed window-handle query gives no window.
     ASSERT_TRUE(channel.Open("b.avi", 0));
-    recorder.errors["status " + channel.Alias() + " window handle"] =
-        mci_error::kUnsupportedFunction;
+    recorder.errors["status " + channel.Alias() + " window handle"] = mci_error::kUnsupportedFunction;
     EXPECT_EQ(channel.GetVideoWindow(), 0);
     LastMediaError(number, text);
     EXPECT_EQ(number, mci_error::kUnsupportedFunction);
@@ -172,8 +168,7 @@ TEST_F(MciChannelTest, NeverOpenedSendsNothing) {
 TEST_F(MciChannelTest, FailedOpenLeavesNothingOpen) {
     MciChannel channel(&recorder);
     recorder.errors["open \"gone.wav\" alias Media" + std::to_string(AliasNumber([&] {
-                                                                         MciChannel probe(
-                                                                             &recorder);
+                                                                         MciChannel probe(&recorder);
                                                                          probe.Open("x.wav", 0);
                                                                          return probe.Alias();
                                                                      }()) +
@@ -194,10 +189,10 @@ TEST_F(MciChannelTest, OpenAndPlayStepsAndStopsAtFirstFailure) {
     // Without a position: open, palette, play from the start notifying the parent.
     ASSERT_TRUE(channel.OpenAndPlay("a.avi", 3, 8, -1, 0, true));
     std::string a = channel.Alias();
-    EXPECT_EQ(recorder.Last(3),
-              (std::vector<std::string>{"open \"a.avi\" alias " + a + " parent 3 style child",
-                                        "setvideo " + a + " palette handle to 8",
-                                        "play " + a + " from 0 notify"}));
+    EXPECT_EQ(
+        recorder.Last(3),
+        (std::vector<std::string>{"open \"a.avi\" alias " + a + " parent 3 style child",
+                                  "setvideo " + a + " palette handle to 8", "play " + a + " from 0 notify"}));
     EXPECT_EQ(recorder.sent.back().notify, 3);
 
     // With a position the window must exist; the recorder's answer names none, so it stops there.
@@ -214,8 +209,7 @@ TEST_F(MciChannelTest, PlaceVideoMovesAndSizesTheWindow) {
     video.setGeometry(0, 0, 16, 12);
     MciChannel channel(&recorder);
     ASSERT_TRUE(channel.Open("a.avi", RegisterWindow(&parent)));
-    recorder.answers["status " + channel.Alias() + " window handle"] =
-        std::to_string(RegisterWindow(&video));
+    recorder.answers["status " + channel.Alias() + " window handle"] = std::to_string(RegisterWindow(&video));
     ASSERT_TRUE(channel.PlaceVideo(5, 6, -1, 99));
     EXPECT_EQ(video.geometry(), QRect(5, 6, 16, 12));
     ASSERT_TRUE(channel.PlaceVideo(7, 8, 40, 30));
@@ -224,9 +218,8 @@ TEST_F(MciChannelTest, PlaceVideoMovesAndSizesTheWindow) {
 
 TEST(MediaErrorDisplay, ShowsNumberAndText) {
     std::vector<std::pair<std::string, std::string>> shown;
-    const ScopedMessageDisplay messages([&](const std::string& title, const std::string& text) {
-        shown.emplace_back(title, text);
-    });
+    const ScopedMessageDisplay messages(
+        [&](const std::string& title, const std::string& text) { shown.emplace_back(title, text); });
     RecordingInterpreter recorder;
     recorder.errors["open \"x\" alias Media"] = 0;
     MciChannel channel(&recorder);
@@ -235,14 +228,14 @@ TEST(MediaErrorDisplay, ShowsNumberAndText) {
     channel.Stop();
     ShowMediaError(-1);
     {
-        const ScopedMediaErrorStrings strings([](int number) { return "resource " + std::to_string(number); });
+        const ScopedMediaErrorStrings strings(
+            [](int number) { return "resource " + std::to_string(number); });
         ShowMediaError(61206);
     }
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], std::make_pair(std::string("Error"),
-                                       std::string("(275): The media file was not found.")));
-    EXPECT_EQ(shown[1],
-              std::make_pair(std::string("Error"), std::string("(61206): resource 61206")));
+    EXPECT_EQ(shown[0],
+              std::make_pair(std::string("Error"), std::string("(275): The media file was not found.")));
+    EXPECT_EQ(shown[1], std::make_pair(std::string("Error"), std::string("(61206): resource 61206")));
 }
 
 // The channel over the real media layer with the fake audio sink.
@@ -276,8 +269,7 @@ TEST_F(MciChannelMediaTest, PlaysToTheEndAndLoopsWithRepeat) {
 
 TEST_F(MciChannelMediaTest, MissingFileIsAnErrorWithItsNumber) {
     MciChannel channel;
-    EXPECT_FALSE(
-        channel.OpenAndPlay((folder.Path() / "missing.avi").string(), 0, 0, -1, -1, false));
+    EXPECT_FALSE(channel.OpenAndPlay((folder.Path() / "missing.avi").string(), 0, 0, -1, -1, false));
     int number = 0;
     std::string text;
     LastMediaError(number, text);
@@ -289,8 +281,7 @@ TEST_F(MciChannelMediaTest, ChildVideoIsPlacedInItsParent) {
     QWidget parent;
     parent.resize(200, 150);
     MciChannel channel;
-    ASSERT_TRUE(
-        channel.OpenAndPlay(avi.string(), RegisterWindow(&parent), 0, 30, 40, 64, 48, false));
+    ASSERT_TRUE(channel.OpenAndPlay(avi.string(), RegisterWindow(&parent), 0, 30, 40, 64, 48, false));
     QWidget* video = WidgetFromHandle(channel.GetVideoWindow());
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->parentWidget(), &parent);

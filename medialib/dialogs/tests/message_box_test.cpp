@@ -1,8 +1,8 @@
+#include "medialib/dialogs/message_box.h"
 #include "medialib/buttons/bmp_btn.h"
 #include "medialib/buttons/tests/test_support.h"
 #include "medialib/controls/control_id.h"
 #include "medialib/controls/dialog_units.h"
-#include "medialib/dialogs/message_box.h"
 #include "platform/message/message_display.h"
 
 #include <QKeyEvent>

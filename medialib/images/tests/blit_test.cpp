@@ -9,9 +9,10 @@ using namespace gdi;
 
 namespace {
 
-const COLORREF kKey = RGB(255, 0, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGrey = RGB(128, 128, 128);
-const std::map<COLORREF, char> kLegend{
-    {kKey, 'k'}, {kRed, 'r'}, {kBlue, 'b'}, {kGrey, 'g'}, {RGB(0, 0, 0), '#'}, {RGB(255, 255, 255), '.'}};
+const COLORREF kKey = RGB(255, 0, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255),
+               kGrey = RGB(128, 128, 128);
+const std::map<COLORREF, char> kLegend{{kKey, 'k'},  {kRed, 'r'},         {kBlue, 'b'},
+                                       {kGrey, 'g'}, {RGB(0, 0, 0), '#'}, {RGB(255, 255, 255), '.'}};
 
 HBITMAP FromText(const std::vector<std::string>& rows) {
     HBITMAP b = CreateBitmap(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), 32);
@@ -23,7 +24,8 @@ HBITMAP FromText(const std::vector<std::string>& rows) {
 }
 
 struct Canvas {
-    explicit Canvas(const std::vector<std::string>& rows) : dc(CreateCompatibleDC(nullptr)), bitmap(FromText(rows)) {
+    explicit Canvas(const std::vector<std::string>& rows)
+        : dc(CreateCompatibleDC(nullptr)), bitmap(FromText(rows)) {
         dc->SelectBitmap(bitmap);
     }
     std::string Text() const { return Picture(bitmap, kLegend); }

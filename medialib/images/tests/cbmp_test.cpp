@@ -22,7 +22,9 @@ RECT Covered(const HBITMAP& b, COLORREF c) {
     RECT r{b->Width(), b->Height(), -1, -1};
     for (int y = 0; y < b->Height(); ++y)
         for (int x = 0; x < b->Width(); ++x)
-            if (b->GetPixel(x, y) == c) r = RECT{std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
+            if (b->GetPixel(x, y) == c)
+                r = RECT{std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1),
+                         std::max(r.bottom, y + 1)};
     return r;
 }
 
@@ -74,7 +76,8 @@ TEST(CBmp, TileWindowFillsTheClientAreaCuttingTheLastColumnAndRow) {
     const HBITMAP front = window.FrontBuffer();
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            EXPECT_EQ(front->GetPixel(x, y), (x % 3 == 0 && y % 2 == 0) ? RGB(255, 0, 0) : RGB(0, 0, 255)) << x << "," << y;
+            EXPECT_EQ(front->GetPixel(x, y), (x % 3 == 0 && y % 2 == 0) ? RGB(255, 0, 0) : RGB(0, 0, 255))
+                << x << "," << y;
 }
 
 TEST(CBmp, CopyFromDuplicatesBitmapAndPalette) {

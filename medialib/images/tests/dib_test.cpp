@@ -1,6 +1,6 @@
+#include "medialib/images/dib.h"
 #include "base/tests/scratch_folder.h"
 #include "medialib/images/bmp_reader.h"
-#include "medialib/images/dib.h"
 #include "medialib/images/dib_convert.h"
 #include "medialib/images/dib_file.h"
 #include "medialib/images/last_error.h"
@@ -19,7 +19,8 @@ TEST(Dib, ColourCountComesFromClrUsedOrTheBitCount) {
         int bits;
         std::uint32_t clrUsed;
         std::uint32_t expected;
-    } cases[] = {{1, 0, 2}, {4, 0, 16}, {8, 0, 256}, {16, 0, 0}, {24, 0, 0}, {32, 0, 0}, {8, 5, 5}, {24, 3, 3}};
+    } cases[] = {{1, 0, 2},  {4, 0, 16}, {8, 0, 256}, {16, 0, 0},
+                 {24, 0, 0}, {32, 0, 0}, {8, 5, 5},   {24, 3, 3}};
     for (const Case& c : cases) {
         PackedDib dib = MakeDib(1, 1, c.bits, {}, std::vector<std::uint8_t>(4096, 0), BI_RGB, c.clrUsed);
         EXPECT_EQ(DibColorCount(dib), c.expected) << c.bits << " bits";

@@ -62,7 +62,8 @@ struct GifLayout {
     int minCodeSize = 8;
 };
 
-std::vector<std::uint8_t> MakeGif(const GifLayout& layout, const std::vector<std::uint8_t>& indicesInFileOrder) {
+std::vector<std::uint8_t> MakeGif(const GifLayout& layout,
+                                  const std::vector<std::uint8_t>& indicesInFileOrder) {
     std::vector<std::uint8_t> f = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, layout.screenFlags, 0, 0};
     Put16(f, 6, layout.width);
     Put16(f, 8, layout.height);
@@ -100,18 +101,21 @@ std::vector<std::uint8_t> Table(int entries) {
 std::vector<std::uint8_t> Picture(int width, int height, int colours) {
     std::vector<std::uint8_t> p(std::size_t(width) * height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) p[std::size_t(y) * width + x] = static_cast<std::uint8_t>((x < width / 2 ? y : x * 7 + y) % colours);
+        for (int x = 0; x < width; ++x)
+            p[std::size_t(y) * width + x] =
+                static_cast<std::uint8_t>((x < width / 2 ? y : x * 7 + y) % colours);
     }
     return p;
 }
 
 std::uint8_t IndexAt(const PackedDib& dib, int x, int y) {
     const auto layout = CheckDib(dib);
-    const std::uint8_t* row = dib.Data() + layout->bitsOffset + std::size_t(layout->height - 1 - y) * layout->stride;
+    const std::uint8_t* row =
+        dib.Data() + layout->bitsOffset + std::size_t(layout->height - 1 - y) * layout->stride;
     switch (layout->bitCount) {
-        case 8: return row[x];
-        case 4: return static_cast<std::uint8_t>(x % 2 ? row[x / 2] & 15 : row[x / 2] >> 4);
-        default: return static_cast<std::uint8_t>((row[x / 8] >> (7 - x % 8)) & 1);
+    case 8: return row[x];
+    case 4: return static_cast<std::uint8_t>(x % 2 ? row[x / 2] & 15 : row[x / 2] >> 4);
+    default: return static_cast<std::uint8_t>((row[x / 8] >> (7 - x % 8)) & 1);
     }
 }
 
@@ -123,7 +127,8 @@ TEST(GifReader, GlobalTableAndCompressedCodes) {
     ASSERT_EQ(DecodeGif(MakeGif(layout, picture), dib), gif::kOk);
     EXPECT_EQ(dib->Header().biBitCount, 8);
     for (int y = 0; y < 120; ++y) {
-        for (int x = 0; x < 300; ++x) ASSERT_EQ(IndexAt(*dib, x, y), picture[std::size_t(y) * 300 + x]) << x << "," << y;
+        for (int x = 0; x < 300; ++x)
+            ASSERT_EQ(IndexAt(*dib, x, y), picture[std::size_t(y) * 300 + x]) << x << "," << y;
     }
     EXPECT_EQ(PixelAt(*dib, 299, 119), gdi::RGB(picture.back(), 255 - picture.back(), picture.back() / 2));
 }
@@ -142,7 +147,8 @@ TEST(GifReader, WithoutTablesTheColoursAreAGreyRamp) {
 TEST(GifReader, LocalTableReplacesTheGlobalOneAndExtensionsAreSkipped) {
     // A global 2-colour table (1 bit), a graphic control block and a comment, then an image with
     // a local 256-colour table.
-    const std::vector<std::uint8_t> extensions = {'!', 0xF9, 4, 1, 0, 0, 7, 0, '!', 0xFE, 3, 'a', 'b', 'c', 0};
+    const std::vector<std::uint8_t> extensions = {'!', 0xF9, 4, 1,   0,   0,   7, 0,
+                                                  '!', 0xFE, 3, 'a', 'b', 'c', 0};
     GifLayout layout{5, 3, 0x80, {1, 2, 3, 4, 5, 6}, 0x87, Table(256), extensions, 8};
     const auto picture = Picture(5, 3, 256);
     std::optional<PackedDib> dib;

@@ -1,7 +1,7 @@
+#include "medialib/images/image_file.h"
 #include "medialib/images/builtin_resources.h"
 #include "medialib/images/cbmp.h"
 #include "medialib/images/dib_file.h"
-#include "medialib/images/image_file.h"
 #include "medialib/images/image_tool.h"
 #include "medialib/images/pcx_writer.h"
 #include "medialib/images/tests/dib_fixtures.h"
@@ -17,7 +17,8 @@ namespace {
 
 PackedDib EightBit(int colours) {
     std::vector<RGBQUAD> table;
-    for (int i = 0; i < colours; ++i) table.push_back({static_cast<std::uint8_t>(i), 0, static_cast<std::uint8_t>(255 - i), 0});
+    for (int i = 0; i < colours; ++i)
+        table.push_back({static_cast<std::uint8_t>(i), 0, static_cast<std::uint8_t>(255 - i), 0});
     return MakeDib(4, 2, 8, table, {1, 2, 3, 4, 5, 6, 7, 8}, BI_RGB, static_cast<std::uint32_t>(colours));
 }
 
@@ -87,9 +88,10 @@ TEST(LoadImageFile, ResourceKindsB4B8AndP) {
     ASSERT_TRUE(WriteDibFile(resources.Bitmap("PLAIN.B4"), EightBit(256)));
     ASSERT_TRUE(WriteDibFile(resources.Bitmap("EIGHT.B8"), EightBit(256)));
     ASSERT_TRUE(WriteDibFile(resources.Bitmap("FEW.B8"), EightBit(16)));
-    ASSERT_EQ(SavePcxFile((resources.folder.path / "pcx" / ResourceFileName(ResourceKind::Pcx, "PIC.P")).string(),
-                          EightBit(256), nullptr),
-              0);
+    ASSERT_EQ(
+        SavePcxFile((resources.folder.path / "pcx" / ResourceFileName(ResourceKind::Pcx, "PIC.P")).string(),
+                    EightBit(256), nullptr),
+        0);
     gdi::HBITMAP bitmap;
     gdi::HPALETTE palette;
     ASSERT_TRUE(LoadImageFile("plain.b4", bitmap, palette));
@@ -153,7 +155,8 @@ TEST(ImageTool, InfoConvertAndErrors) {
     EXPECT_NE(err.str().find("cannot read"), std::string::npos);
     EXPECT_EQ(RunImageTool({"convert", folder.File("missing.tga"), folder.File("x.bmp")}, out, err), 1);
     EXPECT_EQ(RunImageTool({"convert", folder.File("in.bmp"), folder.File("x.png")}, out, err), 1);
-    EXPECT_EQ(RunImageTool({"convert", folder.File("in.bmp"), folder.File("no/such/dir/x.bmp")}, out, err), 1);
+    EXPECT_EQ(RunImageTool({"convert", folder.File("in.bmp"), folder.File("no/such/dir/x.bmp")}, out, err),
+              1);
     EXPECT_FALSE(std::filesystem::exists(folder.path / "x.png"));
     EXPECT_EQ(RunImageTool({"frobnicate"}, out, err), 2);
 }

@@ -226,7 +226,8 @@ TEST(TiffReader, RefusalsAreQuietCodes) {
         TIFFWriteScanline(tif, line, 1, 0);
     });
     EXPECT_EQ(DecodeTiff(bytes, dib), tiffcode::kDeflateUnsupported);
-    EXPECT_EQ(DecodeTiff(std::vector<std::uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0, 1}, dib), tiffcode::kCannotOpen);
+    EXPECT_EQ(DecodeTiff(std::vector<std::uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0, 1}, dib),
+              tiffcode::kCannotOpen);
     EXPECT_EQ(DecodeTiff(std::vector<std::uint8_t>(100, 0x4D), dib), tiffcode::kCannotOpen);
     // Cut short inside the pixel data.
     bytes = WriteTiff(folder, [](TIFF* tif) {

@@ -12,7 +12,8 @@ namespace {
 
 const COLORREF kFill = RGB(192, 192, 192), kLight = RGB(255, 255, 255), kDark = RGB(128, 128, 128),
                kBack = RGB(0, 0, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0);
-const std::map<COLORREF, char> kLegend{{kFill, '-'}, {kLight, 'o'}, {kDark, 'x'}, {kBack, ' '}, {kBlack, '#'}, {kRed, 'r'}};
+const std::map<COLORREF, char> kLegend{{kFill, '-'}, {kLight, 'o'}, {kDark, 'x'},
+                                       {kBack, ' '}, {kBlack, '#'}, {kRed, 'r'}};
 
 struct Canvas {
     Canvas(int w, int h) : dc(CreateCompatibleDC(nullptr)), bitmap(CreateBitmap(w, h, 32)) {
@@ -144,7 +145,8 @@ TEST(Panel, ShadowTextDrawsTheShadowFirstAndRestoresTheDc) {
     for (Canvas* c : {&plain, &shadowed}) c->dc->SelectFont(font);
     const RECT rect{0, 0, 60, 30};
     DrawShadowText(*plain.dc, "Ok", kRed, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, 0, kLight, 0, 0);
-    DrawShadowText(*shadowed.dc, "Ok", kRed, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, 0, kLight, 1, 1);
+    DrawShadowText(*shadowed.dc, "Ok", kRed, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, 0, kLight, 1,
+                   1);
     EXPECT_EQ(shadowed.dc->GetBkMode(), OPAQUE);
     EXPECT_EQ(shadowed.dc->GetTextColor(), kBlack);
     int red = 0, shadow = 0, plainRed = 0;

@@ -13,7 +13,8 @@
 namespace {
 
 // A PCX header of width × height with the bits, planes and bytes per line.
-std::vector<std::uint8_t> PcxHeader(int width, int height, int bits, int planes, int bytesPerLine, int version = 5) {
+std::vector<std::uint8_t> PcxHeader(int width, int height, int bits, int planes, int bytesPerLine,
+                                    int version = 5) {
     std::vector<std::uint8_t> h(128, 0);
     h[0] = 10;
     h[1] = static_cast<std::uint8_t>(version);
@@ -48,7 +49,8 @@ const std::vector<std::uint8_t> kRunAcrossLines = {1, 2, 0xC4, 3, 4, 5};
 TEST(PcxReader, RunsCrossingLineEndsDecodeLikeRunsThatDoNot) {
     std::optional<PackedDib> own, across;
     ASSERT_EQ(DecodePcx(Cat(Cat(PcxHeader(4, 2, 8, 1, 4), kLinesOwnRuns), GreyPalette256()), own), pcx::kOk);
-    ASSERT_EQ(DecodePcx(Cat(Cat(PcxHeader(4, 2, 8, 1, 4), kRunAcrossLines), GreyPalette256()), across), pcx::kOk);
+    ASSERT_EQ(DecodePcx(Cat(Cat(PcxHeader(4, 2, 8, 1, 4), kRunAcrossLines), GreyPalette256()), across),
+              pcx::kOk);
     EXPECT_EQ(Pixels(*own), Pixels(*across));
     // Bottom-up rows: the second picture row is DIB row 0.
     const auto layout = CheckDib(*across);
@@ -126,12 +128,14 @@ PackedDib PatternDib(int width, int height, int bits) {
     std::vector<RGBQUAD> colours;
     if (bits <= 8) {
         for (int i = 0; i < (1 << bits); ++i) {
-            colours.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 3), 0});
+            colours.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i),
+                               static_cast<std::uint8_t>(i * 3), 0});
         }
     }
     const std::size_t stride = DibStride(width, bits);
     std::vector<std::uint8_t> pixels(stride * height);
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>((i * 37 + i / 5) & 0xFF);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>((i * 37 + i / 5) & 0xFF);
     // Long runs too, so that run coding is exercised, including bytes of 0xC0 and more.
     for (std::size_t i = 0; i < std::min<std::size_t>(stride, 70); ++i) pixels[i] = 0xC7;
     return MakeDib(width, height, bits, colours, pixels);

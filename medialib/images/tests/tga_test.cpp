@@ -60,7 +60,8 @@ void ExpectPicture(const std::vector<std::uint8_t>& file, const char* what) {
     std::optional<PackedDib> dib;
     ASSERT_EQ(DecodeTga(file, dib), tga::kOk) << what;
     for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) EXPECT_EQ(PixelAt(*dib, x, y), Colour(x, y)) << what << " " << x << "," << y;
+        for (int x = 0; x < kW; ++x)
+            EXPECT_EQ(PixelAt(*dib, x, y), Colour(x, y)) << what << " " << x << "," << y;
     }
 }
 

@@ -13,12 +13,12 @@ TEST(FitInside, FitsOnlyWhenTheHeightIsStrictlySmallerOtherwiseScalesByTheTighte
         bool fits;
         int outW, outH;
     } cases[] = {
-        {100, 50, 100, 50, false, 100, 50},   // equal height does not fit; width branch
+        {100, 50, 100, 50, false, 100, 50},  // equal height does not fit; width branch
         {100, 50, 100, 51, true, 100, 50},
         {200, 100, 100, 100, false, 100, 50},  // width-bound
         {100, 200, 100, 100, false, 50, 100},  // height-bound
         {300, 100, 200, 50, false, 150, 50},
-        {0, 10, 5, 5, false, 0, 10},           // no area: left alone instead of dividing by zero
+        {0, 10, 5, 5, false, 0, 10},  // no area: left alone instead of dividing by zero
         {10, 0, 5, 5, false, 10, 0},
         {40000, 40000, 30000, 20000, false, 20000, 20000},  // products beyond 32 bits
     };
@@ -63,7 +63,8 @@ TEST(SplitPath, SplitsDriveDirectoryNameAndExtension) {
         {"", {"", "", "", ""}},
     };
     for (const Case& c : cases)
-        for (int part = 0; part < 4; ++part) EXPECT_EQ(SplitPath(c.path, part), c.parts[part]) << c.path << " " << part;
+        for (int part = 0; part < 4; ++part)
+            EXPECT_EQ(SplitPath(c.path, part), c.parts[part]) << c.path << " " << part;
     EXPECT_EQ(SplitPath("a.b", 7), "");
 }
 

@@ -21,8 +21,7 @@ Bytes Header(const char* magic, std::uint32_t original, std::uint32_t compressed
 }
 
 // Writes data as one stream in chunks of the given size.
-bool WriteStream(const std::filesystem::path& path, NvffMode mode, const Bytes& data,
-                 std::size_t chunk) {
+bool WriteStream(const std::filesystem::path& path, NvffMode mode, const Bytes& data, std::size_t chunk) {
     auto file = CreateCompressor(NvffKind::Lzw);
     if (!file->Open(path, mode)) return false;
     for (std::size_t at = 0; at < data.size(); at += chunk) {
@@ -188,8 +187,7 @@ TEST(NvffFile, ReadRefusesDamagedStreams) {
          "passes the end"},
         {"code bytes cut short", Bytes(good.begin(), good.end() - 100), "passes the end"},
         {"original length too large for the codes", patched(8, 0xFFFFFFFFu), "can hold"},
-        {"original length longer than the codes give", patched(8, 40001),
-         "original length is reached"},
+        {"original length longer than the codes give", patched(8, 40001), "original length is reached"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,7 +24,8 @@ Pair MemoryBitmap(int w, int h, COLORREF fill, int bits = 32) {
 
 std::string Row(const HBITMAP& b, int y) {
     std::string s;
-    for (int x = 0; x < b->Width(); ++x) s += b->GetPixel(x, y) == RGB(0, 0, 0) ? '.' : (b->GetPixel(x, y) == RGB(255, 255, 255) ? 'W' : '#');
+    for (int x = 0; x < b->Width(); ++x)
+        s += b->GetPixel(x, y) == RGB(0, 0, 0) ? '.' : (b->GetPixel(x, y) == RGB(255, 255, 255) ? 'W' : '#');
     return s;
 }
 

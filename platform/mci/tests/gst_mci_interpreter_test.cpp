@@ -166,13 +166,12 @@ TEST_F(GstMciInterpreterTest, FileNameWithQuotesAndBlanksOpens) {
 }
 
 TEST_F(GstMciInterpreterTest, ChildVideoWindowAndUpdateIntoDeviceContext) {
-    const auto avi = folder.File(
-        "clip.avi", media_fixtures::Avi(16, 12, {0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00}));
+    const auto avi =
+        folder.File("clip.avi", media_fixtures::Avi(16, 12, {0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00}));
     QWidget parent;
     parent.resize(200, 150);
     const WindowHandle parentHandle = RegisterWindow(&parent);
-    ASSERT_EQ(Send(OpenCommand(avi, "Video") + " parent " + std::to_string(parentHandle) +
-                   " style child"),
+    ASSERT_EQ(Send(OpenCommand(avi, "Video") + " parent " + std::to_string(parentHandle) + " style child"),
               0);
     ASSERT_EQ(Send("status Video window handle"), 0);
     QWidget* video = WidgetFromHandle(std::stoi(answer));

@@ -8,8 +8,8 @@ namespace {
 
 TEST(MciCommand, SplitsWordsAndQuotedNames) {
     int error = -1;
-    const auto command = ParseMciCommand(
-        "  OPEN \"C:\\my media\\a b.wav\"   alias Media0 parent 5 style child", error);
+    const auto command =
+        ParseMciCommand("  OPEN \"C:\\my media\\a b.wav\"   alias Media0 parent 5 style child", error);
     ASSERT_TRUE(command);
     EXPECT_EQ(error, mci_error::kNone);
     EXPECT_EQ(command->verb, "open");
@@ -51,8 +51,7 @@ TEST(MciCommand, MalformedCommandsAreErrors) {
 }
 
 TEST(MciCommand, IntegersAreDecimalAndChecked) {
-    const std::vector<std::string> words{
-        "12", "-3", "+4", "x1", "1x", "", "99999999999999999999999"};
+    const std::vector<std::string> words{"12", "-3", "+4", "x1", "1x", "", "99999999999999999999999"};
     MciArgumentReader reader(words);
     int error = 0;
     EXPECT_EQ(reader.TakeInteger(error), 12);

@@ -45,9 +45,7 @@ inline Bytes List(const char* form, const char* type, const Bytes& data) {
     inner.insert(inner.end(), data.begin(), data.end());
     return Chunk(form, inner);
 }
-inline void Append(Bytes& to, const Bytes& from) {
-    to.insert(to.end(), from.begin(), from.end());
-}
+inline void Append(Bytes& to, const Bytes& from) { to.insert(to.end(), from.begin(), from.end()); }
 
 // 16-bit mono PCM at 8000 Hz: a 440 Hz tone of the given length.
 inline Bytes Wave(int milliseconds) {
@@ -173,8 +171,7 @@ inline Bytes Avi(int width, int height, const std::vector<std::uint32_t>& colour
 
 inline void Write(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A fresh folder for one test's files, removed with the object.
@@ -182,8 +179,7 @@ class TempFolder {
 public:
     TempFolder() {
         path_ = std::filesystem::temp_directory_path() /
-                ("tavrin_media_" + std::to_string(std::random_device()()) + "_" +
-                 std::to_string(counter_++));
+                ("tavrin_media_" + std::to_string(std::random_device()()) + "_" + std::to_string(counter_++));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {

@@ -9,13 +9,11 @@ TEST(MessageDisplay, ScopedDisplayReceivesTitleAndTextAndIsPutBack) {
     using Shown = std::vector<std::pair<std::string, std::string>>;
     Shown outer, inner;
     {
-        ScopedMessageDisplay first([&](const std::string& title, const std::string& text) {
-            outer.emplace_back(title, text);
-        });
+        ScopedMessageDisplay first(
+            [&](const std::string& title, const std::string& text) { outer.emplace_back(title, text); });
         {
-            ScopedMessageDisplay second([&](const std::string& title, const std::string& text) {
-                inner.emplace_back(title, text);
-            });
+            ScopedMessageDisplay second(
+                [&](const std::string& title, const std::string& text) { inner.emplace_back(title, text); });
             ShowMessage("Error", "(263): The specified device is not open.");
         }
         ShowMessage("Vistrel", "back to the first");

@@ -20,8 +20,7 @@ TEST(DesktopExec, FieldCodesAndEscapesAreHandled) {
         {"firefox %u", std::vector<std::string>{"firefox"}},
         {"gimp-2.10 %U", std::vector<std::string>{"gimp-2.10"}},
         {"flatpak run org.example.App --file-forwarding @@ %F @@",
-         std::vector<std::string>{"flatpak", "run", "org.example.App", "--file-forwarding", "@@",
-                                  "@@"}},
+         std::vector<std::string>{"flatpak", "run", "org.example.App", "--file-forwarding", "@@", "@@"}},
         {"\"/opt/My App/app\" --open=%f --new 100%%",
          std::vector<std::string>{"/opt/My App/app", "--new", "100%"}},
         {"\"/opt/a \\\\\"q\\\\\" b\" %f", std::vector<std::string>{"/opt/a \"q\" b"}},
@@ -45,17 +44,15 @@ protected:
         folder.WriteFile("page.html", "<html><body>x</body></html>\n", kReadable);
         folder.WriteFile("notes.txt", "plain words\n", kReadable);
         WriteDesktop("data/applications/viewer.desktop", folder / "programs/viewer", "--view %f");
-        WriteDesktop("system/applications/vendor/browser.desktop", folder / "programs/browser",
-                     "%u");
+        WriteDesktop("system/applications/vendor/browser.desktop", folder / "programs/browser", "%u");
         WriteDesktop("data/applications/gone.desktop", folder / "programs/not-installed", "%f");
     }
 
-    void WriteDesktop(const std::string& name, const std::string& program,
-                      const std::string& arguments) {
-        folder.WriteFile(name,
-                         "[Desktop Entry]\nType=Application\nName=Test\nExec=\"" + program + "\" " +
-                             arguments + "\n",
-                         kReadable);
+    void WriteDesktop(const std::string& name, const std::string& program, const std::string& arguments) {
+        folder.WriteFile(
+            name,
+            "[Desktop Entry]\nType=Application\nName=Test\nExec=\"" + program + "\" " + arguments + "\n",
+            kReadable);
     }
 
     ShellTestFolder folder;
@@ -63,11 +60,10 @@ protected:
 };
 
 TEST_F(FileAssociation, DefaultApplicationOfTheFilesTypeSkippingMissingEntries) {
-    folder.WriteFile(
-        "config/mimeapps.list",
-        "[Added Associations]\ntext/html=browser.desktop;\n"
-        "[Default Applications]\ntext/html=nothing-here.desktop;gone.desktop;viewer.desktop;\n",
-        kReadable);
+    folder.WriteFile("config/mimeapps.list",
+                     "[Added Associations]\ntext/html=browser.desktop;\n"
+                     "[Default Applications]\ntext/html=nothing-here.desktop;gone.desktop;viewer.desktop;\n",
+                     kReadable);
     const std::optional<std::string> command = FindAssociatedProgram(folder / "page.html", dirs);
     ASSERT_TRUE(command.has_value());
     EXPECT_EQ(*command, "\"" + (folder / "programs/viewer") + "\" --view");
@@ -75,8 +71,7 @@ TEST_F(FileAssociation, DefaultApplicationOfTheFilesTypeSkippingMissingEntries) 
 
 TEST_F(FileAssociation, WebAddressUsesTheSchemeHandlerAndNestedDesktopIds) {
     folder.WriteFile("system/applications/mimeapps.list",
-                     "[Default Applications]\nx-scheme-handler/http=vendor-browser.desktop\n",
-                     kReadable);
+                     "[Default Applications]\nx-scheme-handler/http=vendor-browser.desktop\n", kReadable);
     EXPECT_EQ(FindAssociatedProgram("http://www.example.com/", dirs),
               "\"" + (folder / "programs/browser") + "\"");
     EXPECT_EQ(FindDefaultBrowser(dirs), "\"" + (folder / "programs/browser") + "\"");
@@ -84,8 +79,8 @@ TEST_F(FileAssociation, WebAddressUsesTheSchemeHandlerAndNestedDesktopIds) {
 }
 
 TEST_F(FileAssociation, InstalledApplicationsDeclaringTheTypeAreTheFallback) {
-    folder.WriteFile("data/applications/mimeinfo.cache",
-                     "[MIME Cache]\ntext/plain=viewer.desktop;\n", kReadable);
+    folder.WriteFile("data/applications/mimeinfo.cache", "[MIME Cache]\ntext/plain=viewer.desktop;\n",
+                     kReadable);
     // No default for text/html itself: its ancestor text/plain is looked up too.
     EXPECT_EQ(FindAssociatedProgram(folder / "notes.txt", dirs),
               "\"" + (folder / "programs/viewer") + "\" --view");
@@ -95,8 +90,7 @@ TEST_F(FileAssociation, InstalledApplicationsDeclaringTheTypeAreTheFallback) {
 
 TEST_F(FileAssociation, NothingForMissingFilesOrUnassociatedTypes) {
     EXPECT_EQ(FindAssociatedProgram(folder / "page.html", dirs), std::nullopt);
-    folder.WriteFile("config/mimeapps.list", "[Default Applications]\ntext/html=viewer.desktop\n",
-                     kReadable);
+    folder.WriteFile("config/mimeapps.list", "[Default Applications]\ntext/html=viewer.desktop\n", kReadable);
     EXPECT_EQ(FindAssociatedProgram(folder / "missing.html", dirs), std::nullopt);
     EXPECT_EQ(FindAssociatedProgram("", dirs), std::nullopt);
 }

@@ -66,8 +66,8 @@ TEST_F(ProgramStart, FailuresGiveTheSystemsResultCodes) {
 
 TEST_F(ProgramStart, QuotedPathWithBlanksRunsWithItsSplitArguments) {
     folder.WriteRecorder("sub dir/record");
-    const int result = StartProgram("\"" + (folder / "sub dir/record") +
-                                    "\" one \"two words\" \"\" media\\pic.bmp");
+    const int result =
+        StartProgram("\"" + (folder / "sub dir/record") + "\" one \"two words\" \"\" media\\pic.bmp");
     ASSERT_TRUE(StartSucceeded(result)) << result;
     const auto lines = folder.WaitForRecord("sub dir/args.txt");
     ASSERT_TRUE(lines.has_value());
@@ -82,8 +82,8 @@ TEST_F(ProgramStart, UnquotedProgramPathWithBlanksIsFoundAndTheQuotedArgumentSta
     ASSERT_TRUE(StartSucceeded(result)) << result;
     const auto lines = folder.WaitForRecord("CD Root/Tavrin/args.txt");
     ASSERT_TRUE(lines.has_value());
-    EXPECT_EQ(*lines, (std::vector<std::string>{"[" + root + "Tavrin/Vistrel.dll]",
-                                                "[" + root + "TVData.bin]"}));
+    EXPECT_EQ(*lines,
+              (std::vector<std::string>{"[" + root + "Tavrin/Vistrel.dll]", "[" + root + "TVData.bin]"}));
 }
 
 TEST_F(ProgramStart, BareNameIsLookedUpInPathAndNeverInTheCurrentFolder) {

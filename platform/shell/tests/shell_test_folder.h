@@ -30,8 +30,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-    void WriteFile(const std::string& name, const std::string& content,
-                   std::filesystem::perms perms) const {
+    void WriteFile(const std::string& name, const std::string& content, std::filesystem::perms perms) const {
         const std::filesystem::path file = path_ / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
@@ -54,8 +53,7 @@ public:
 
     // Waits up to a few seconds for a started recorder's record (a path inside the folder) and
     // returns its lines.
-    std::optional<std::vector<std::string>> WaitForRecord(
-        const std::string& record = "args.txt") const {
+    std::optional<std::vector<std::string>> WaitForRecord(const std::string& record = "args.txt") const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         const std::filesystem::path file = path_ / record;
         while (std::chrono::steady_clock::now() < deadline) {

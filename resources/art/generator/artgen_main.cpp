@@ -63,16 +63,19 @@ bool WriteSheet(const art::Catalogue& catalogue, const QString& path) {
         const art::Artwork& artwork = catalogue[i];
         const int x = static_cast<int>(i % kColumns) * kCell;
         const int y = static_cast<int>(i / kColumns) * (kCell + 16);
-        QImage image = artwork.kind == ResourceKind::Bitmap ? artwork.bitmap->Image() : WithTransparency(artwork);
+        QImage image =
+            artwork.kind == ResourceKind::Bitmap ? artwork.bitmap->Image() : WithTransparency(artwork);
         // Small glyphs are shown three times their size so that their pixels can be judged.
         if (std::max(image.width(), image.height()) * 3 <= kCell - 4) {
-            image = image.scaled(image.width() * 3, image.height() * 3, Qt::KeepAspectRatio, Qt::FastTransformation);
+            image = image.scaled(image.width() * 3, image.height() * 3, Qt::KeepAspectRatio,
+                                 Qt::FastTransformation);
         } else if (image.width() > kCell - 4 || image.height() > kCell - 4) {
             image = image.scaled(kCell - 4, kCell - 4, Qt::KeepAspectRatio, Qt::FastTransformation);
         }
         painter.drawImage(x + (kCell - image.width()) / 2, y + (kCell - image.height()) / 2, image);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(x, y + kCell, kCell, 16), Qt::AlignCenter, QString::fromStdString(artwork.names[0]));
+        painter.drawText(QRect(x, y + kCell, kCell, 16), Qt::AlignCenter,
+                         QString::fromStdString(artwork.names[0]));
     }
     painter.end();
     return sheet.save(path, "PNG");
@@ -118,7 +121,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (argc == 4 && std::string(argv[2]) == "--sheet" && !WriteSheet(catalogue, QString::fromLocal8Bit(argv[3]))) {
+    if (argc == 4 && std::string(argv[2]) == "--sheet" &&
+        !WriteSheet(catalogue, QString::fromLocal8Bit(argv[3]))) {
         std::fprintf(stderr, "tavrin_artgen: cannot write the sheet\n");
         return 1;
     }

@@ -6,7 +6,9 @@
 namespace art {
 
 Canvas::Canvas(int width, int height, gdi::COLORREF background)
-    : width_(width), height_(height), bitmap_(gdi::CreateBitmap(width, height, 32)),
+    : width_(width),
+      height_(height),
+      bitmap_(gdi::CreateBitmap(width, height, 32)),
       dc_(gdi::CreateCompatibleDC(nullptr)) {
     previous_ = dc_->SelectBitmap(bitmap_);
     Fill({0, 0, width, height}, background);
@@ -46,7 +48,10 @@ void Canvas::Bar(PointF from, PointF to, double thickness, gdi::COLORREF colour)
     if (length <= 0) return;
     const double nx = -dy / length * thickness / 2;
     const double ny = dx / length * thickness / 2;
-    Polygon({{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}},
+    Polygon({{from.x + nx, from.y + ny},
+             {to.x + nx, to.y + ny},
+             {to.x - nx, to.y - ny},
+             {from.x - nx, from.y - ny}},
             colour);
 }
 

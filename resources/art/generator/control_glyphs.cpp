@@ -158,9 +158,9 @@ void AddLayoutPalette(Catalogue& catalogue) {
         }));
     // Moving one pixel at a time.
     const std::pair<const char*, Direction> moves[] = {{"<MoveUp", Direction::Up},
-                                                        {"<MoveDown", Direction::Down},
-                                                        {"<MoveLeft", Direction::Left},
-                                                        {"<MoveRight", Direction::Right}};
+                                                       {"<MoveDown", Direction::Down},
+                                                       {"<MoveLeft", Direction::Left},
+                                                       {"<MoveRight", Direction::Right}};
     for (const auto& [name, direction] : moves) {
         const Direction d = direction;
         Add(catalogue, name, Icon([d](Canvas& c) {
@@ -168,7 +168,9 @@ void AddLayoutPalette(Catalogue& catalogue) {
                 DrawArrow(c, {2, 2, 11, 11}, d, kNormal.face);
             }));
     }
-    Add(catalogue, "<MoveUpP", Icon([](Canvas& c) { DrawArrow(c, {3, 3, 11, 11}, Direction::Up, kActive.face); }));
+    Add(catalogue, "<MoveUpP", Icon([](Canvas& c) {
+            DrawArrow(c, {3, 3, 11, 11}, Direction::Up, kActive.face);
+        }));
     // Extending and shrinking: an object with arrows pointing out of it or into it.
     auto stretch = [](bool vertical, bool outwards) {
         return Icon([vertical, outwards](Canvas& c) {

@@ -129,8 +129,10 @@ gdi::HBITMAP TavrinLogo() {
     constexpr int kHeight = 64;
     Canvas canvas(kWidth, kHeight, kPaper);
     DrawEmblem(canvas, 6, 6, 52);
-    canvas.Text("Tavrin", {63, 9, kWidth, 45}, 30, true, kPaperShade, gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
-    canvas.Text("Tavrin", {62, 8, kWidth, 44}, 30, true, kInk, gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
+    canvas.Text("Tavrin", {63, 9, kWidth, 45}, 30, true, kPaperShade,
+                gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
+    canvas.Text("Tavrin", {62, 8, kWidth, 44}, 30, true, kInk,
+                gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
     canvas.Text("presentations", {64, 40, kWidth, 56}, 12, false, kPaperDeep,
                 gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
     return canvas.Bitmap();
@@ -143,7 +145,8 @@ gdi::HBITMAP FrameLogo() {
     constexpr int kHeight = 36;
     Canvas canvas(kWidth, kHeight, kBlack);
     DrawEmblem(canvas, 2, 2, 32);
-    canvas.Text("Tavrin", {38, 0, kWidth, kHeight}, 20, true, kWhite, gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
+    canvas.Text("Tavrin", {38, 0, kWidth, kHeight}, 20, true, kWhite,
+                gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
     return canvas.Bitmap();
 }
 
@@ -182,9 +185,9 @@ void AddDialogArt(Catalogue& catalogue) {
     AddFaces(catalogue, "SE", "Cancel", 71, 23);
     // The project manager's picture buttons, 71 × 21 pixels.
     const std::pair<const char*, const char*> manager[] = {
-        {"NEW", "New"},   {"ADD", "Add"},     {"START", "Start"},   {"EDIT", "Edit"},   {"DELETE", "Delete"},
+        {"NEW", "New"},         {"ADD", "Add"},   {"START", "Start"}, {"EDIT", "Edit"}, {"DELETE", "Delete"},
         {"OPTIONS", "Options"}, {"MAKE", "Make"}, {"IMAGE", "Image"}, {"AVI", "AVI"},   {"SOUND", "Sound"},
-        {"TOOLS", "Tools"}, {"HELP", "Help"}, {"EXIT", "Exit"}};
+        {"TOOLS", "Tools"},     {"HELP", "Help"}, {"EXIT", "Exit"}};
     for (const auto& [code, caption] : manager) AddFaces(catalogue, code, caption, 71, 21);
     Add(catalogue, {"<MADEWITH"}, MadeWith());
     Add(catalogue, {"<TAVRIN"}, TavrinLogo());

@@ -10,10 +10,10 @@ namespace {
 // Points of an arrow pointing right inside the unit square, mapped into the box by direction.
 PointF Map(Box box, Direction direction, double u, double v) {
     switch (direction) {
-        case Direction::Right: return {box.left + u * box.width, box.top + v * box.height};
-        case Direction::Left: return {box.right() - u * box.width, box.top + v * box.height};
-        case Direction::Down: return {box.left + v * box.width, box.top + u * box.height};
-        case Direction::Up: return {box.left + v * box.width, box.bottom() - u * box.height};
+    case Direction::Right: return {box.left + u * box.width, box.top + v * box.height};
+    case Direction::Left: return {box.right() - u * box.width, box.top + v * box.height};
+    case Direction::Down: return {box.left + v * box.width, box.top + u * box.height};
+    case Direction::Up: return {box.left + v * box.width, box.bottom() - u * box.height};
     }
     return {};
 }
@@ -27,7 +27,8 @@ std::vector<PointF> MapAll(Box box, Direction direction, std::initializer_list<P
 constexpr double kPi = 3.14159265358979323846;
 
 // A ring segment from angle a0 to a1 (radians, clockwise from the right with y down).
-void Arc(Canvas& canvas, double cx, double cy, double outer, double inner, double a0, double a1, COLORREF colour) {
+void Arc(Canvas& canvas, double cx, double cy, double outer, double inner, double a0, double a1,
+         COLORREF colour) {
     std::vector<PointF> points;
     const int steps = 32;
     for (int i = 0; i <= steps; ++i) {
@@ -44,9 +45,10 @@ void Arc(Canvas& canvas, double cx, double cy, double outer, double inner, doubl
 }  // namespace
 
 void DrawArrow(Canvas& canvas, Box box, Direction direction, COLORREF colour) {
-    canvas.Polygon(MapAll(box, direction,
-                          {{0.0, 0.34}, {0.5, 0.34}, {0.5, 0.06}, {1.0, 0.5}, {0.5, 0.94}, {0.5, 0.66}, {0.0, 0.66}}),
-                   colour);
+    canvas.Polygon(
+        MapAll(box, direction,
+               {{0.0, 0.34}, {0.5, 0.34}, {0.5, 0.06}, {1.0, 0.5}, {0.5, 0.94}, {0.5, 0.66}, {0.0, 0.66}}),
+        colour);
 }
 
 void DrawTriangle(Canvas& canvas, Box box, Direction direction, COLORREF colour) {
@@ -79,8 +81,9 @@ void DrawAgain(Canvas& canvas, Box box, COLORREF colour, COLORREF ground) {
     const double nx = std::cos(start);
     const double ny = std::sin(start);
     const double h = t * 1.1;
-    canvas.Polygon({{ax + nx * h, ay + ny * h}, {ax - nx * h, ay - ny * h}, {ax + tx * h * 1.5, ay + ty * h * 1.5}},
-                   colour);
+    canvas.Polygon(
+        {{ax + nx * h, ay + ny * h}, {ax - nx * h, ay - ny * h}, {ax + tx * h * 1.5, ay + ty * h * 1.5}},
+        colour);
 }
 
 void DrawReturn(Canvas& canvas, Box box, COLORREF colour) {

@@ -19,8 +19,8 @@ struct ShapeCode {
     Symbol symbol;
 };
 
-constexpr ShapeCode kCodes[] = {{'x', Symbol::Exit},   {'n', Symbol::Next}, {'p', Symbol::Blank},
-                                {'a', Symbol::Again},  {'r', Symbol::Return}, {'b', Symbol::Back},
+constexpr ShapeCode kCodes[] = {{'x', Symbol::Exit},  {'n', Symbol::Next},   {'p', Symbol::Blank},
+                                {'a', Symbol::Again}, {'r', Symbol::Return}, {'b', Symbol::Back},
                                 {'t', Symbol::Bullet}};
 
 struct StateTone {
@@ -35,13 +35,13 @@ void DrawSymbol(Canvas& canvas, Symbol symbol, Box box, const Tone& tone) {
     // A soft shadow under the symbol lifts it off the face.
     auto draw = [&](Box b, COLORREF colour) {
         switch (symbol) {
-            case Symbol::Exit: DrawCross(canvas, b, colour); break;
-            case Symbol::Next: DrawArrow(canvas, b, Direction::Right, colour); break;
-            case Symbol::Blank: break;
-            case Symbol::Again: DrawAgain(canvas, b, colour, tone.face); break;
-            case Symbol::Return: DrawReturn(canvas, b, colour); break;
-            case Symbol::Back: DrawArrow(canvas, b, Direction::Left, colour); break;
-            case Symbol::Bullet: DrawBullet(canvas, b, colour); break;
+        case Symbol::Exit: DrawCross(canvas, b, colour); break;
+        case Symbol::Next: DrawArrow(canvas, b, Direction::Right, colour); break;
+        case Symbol::Blank: break;
+        case Symbol::Again: DrawAgain(canvas, b, colour, tone.face); break;
+        case Symbol::Return: DrawReturn(canvas, b, colour); break;
+        case Symbol::Back: DrawArrow(canvas, b, Direction::Left, colour); break;
+        case Symbol::Bullet: DrawBullet(canvas, b, colour); break;
         }
     };
     if (tone.shadow != kNoShadow) draw({box.left + 1, box.top + 1, box.width, box.height}, tone.shadow);

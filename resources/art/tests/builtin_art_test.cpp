@@ -10,15 +10,15 @@ namespace {
 // Every bitmap name that the programs use, in the spellings they use.
 std::vector<std::string> NamedBitmaps() {
     std::vector<std::string> names = {
-        "BGD.B4",    "THINK.B4",  "<OKN",      "<OKA",      "<SEN",      "<SEA",     "<NEWN",    "<NEWA",
-        "<NEWG",     "<MADEWITH", "<TAVRIN",   "<LOGO",     "LOGO",      "<SLIDE",   "<PRESENT", "<Up",
-        "<Left",     "<Right",    "<Down",     "<SameS",    "<SameH",    "<SameW",   "<CenterH", "<CenterV",
-        "<DistH",    "<DistV",    "<MoveUp",   "<MoveUpP",  "<MoveRight", "<MoveLeft", "<MoveDown", "<ExtendV",
-        "<ShrinkV",  "<ExtendH",  "<ShrinkH",  "<Update",   "<Revert",   "=C",       "=T",       "=F",
-        "=L",        "=U",        "=D",        "=P",        "=HP",       "=VP",      "=sU",      "=sUH",
-        "=sUD"};
-    for (const char* code : {"sx", "sn", "sp", "sa", "sr", "sb", "st", "rx", "rn", "rp", "ra", "rr", "rb", "rt",
-                             "ox", "on", "op", "oa", "or", "ob", "ot"}) {
+        "BGD.B4",     "THINK.B4",  "<OKN",      "<OKA",     "<SEN",     "<SEA",     "<NEWN",
+        "<NEWA",      "<NEWG",     "<MADEWITH", "<TAVRIN",  "<LOGO",    "LOGO",     "<SLIDE",
+        "<PRESENT",   "<Up",       "<Left",     "<Right",   "<Down",    "<SameS",   "<SameH",
+        "<SameW",     "<CenterH",  "<CenterV",  "<DistH",   "<DistV",   "<MoveUp",  "<MoveUpP",
+        "<MoveRight", "<MoveLeft", "<MoveDown", "<ExtendV", "<ShrinkV", "<ExtendH", "<ShrinkH",
+        "<Update",    "<Revert",   "=C",        "=T",       "=F",       "=L",       "=U",
+        "=D",         "=P",        "=HP",       "=VP",      "=sU",      "=sUH",     "=sUD"};
+    for (const char* code : {"sx", "sn", "sp", "sa", "sr", "sb", "st", "rx", "rn", "rp", "ra",
+                             "rr", "rb", "rt", "ox", "on", "op", "oa", "or", "ob", "ot"}) {
         for (const char* state : {"n", "r", "a"}) names.push_back(std::string(code) + state + ".B4");
     }
     return names;

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    for (auto [name, bytes] : {std::pair{"/sunset.bmp", MakeSunsetBmp()}, std::pair{"/chime.wav", MakeChimeWav()}}) {
+    for (auto [name, bytes] :
+         {std::pair{"/sunset.bmp", MakeSunsetBmp()}, std::pair{"/chime.wav", MakeChimeWav()}}) {
         std::ofstream out(folder + name, std::ios::binary);
         if (!(out << bytes)) {
             std::fprintf(stderr, "make_demo_media: cannot write %s%s\n", folder.c_str(), name);

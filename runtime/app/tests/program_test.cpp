@@ -29,7 +29,8 @@ class Program : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("vistrel_program_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("vistrel_program_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -42,7 +43,8 @@ protected:
     fs::path dir_;
 };
 
-const char kGood[] = "<APP NAME = \"x\">\n<LEARN>\n<FRAME NAME = \"base\">\n</FRAME>\n</LEARN>\n<DO>\n</DO>\n";
+const char kGood[] =
+    "<APP NAME = \"x\">\n<LEARN>\n<FRAME NAME = \"base\">\n</FRAME>\n</LEARN>\n<DO>\n</DO>\n";
 const char kBad[] = "<APP>\n<LEARN>\n<FRAME NAME = \"base\">\n<BUTTON NAME Bogus>";
 const char kBadText[] = "4.14 (15) Got 'ID' (Bogus) symbol, expected '='";
 
@@ -53,7 +55,8 @@ TEST_F(Program, CheckPrintsTheFirstErrorAndExits101) {
     ProgramRun bad = Start("vistrel", {"--check", Write("bad.tvs", kBad)});
     EXPECT_EQ(bad.code, 101);
     EXPECT_EQ(bad.err, std::string(kBadText) + "\n");
-    ProgramRun missing = Start("Vistrel.dll", {"--check", QString::fromStdString((dir_ / "none.tvs").string())});
+    ProgramRun missing =
+        Start("Vistrel.dll", {"--check", QString::fromStdString((dir_ / "none.tvs").string())});
     EXPECT_EQ(missing.code, 101);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
 }

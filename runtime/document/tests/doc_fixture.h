@@ -14,13 +14,12 @@
 class DocFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        display_ = std::make_unique<ScopedMessageDisplay>([this](const std::string& title, const std::string& text) {
-            messages.emplace_back(title, text);
-        });
+        display_ =
+            std::make_unique<ScopedMessageDisplay>([this](const std::string& title, const std::string& text) {
+                messages.emplace_back(title, text);
+            });
     }
-    void TearDown() override {
-        display_.reset();
-    }
+    void TearDown() override { display_.reset(); }
 
     // Parses text; true when no error was reported.
     bool Load(const std::string& text) {
@@ -53,5 +52,6 @@ private:
 
 // A script with the given declarations inside the frame named "f" (not "base", so no placement).
 inline std::string InFrame(const std::string& declarations, const std::string& header = "<APP>") {
-    return header + "\n<LEARN>\n<FRAME NAME = \"f\">\n" + declarations + "\n</FRAME>\n</LEARN>\n<DO>\n</DO>\n";
+    return header + "\n<LEARN>\n<FRAME NAME = \"f\">\n" + declarations +
+           "\n</FRAME>\n</LEARN>\n<DO>\n</DO>\n";
 }

@@ -17,8 +17,9 @@ class Document : public DocFixture {
 protected:
     void SetUp() override {
         DocFixture::SetUp();
-        dir_ = fs::temp_directory_path() /
-               ("vistrel_doc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ =
+            fs::temp_directory_path() /
+            ("vistrel_doc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         doc = std::make_unique<CVistrelDoc>();
@@ -87,8 +88,9 @@ TEST_F(Document, RuntimeReportShowsSyntaxErrorClearsTheListAndAbandons) {
 }
 
 TEST_F(Document, ScriptErrorsNameTheObjectAtTheCurrentToken) {
-    ASSERT_TRUE(Load("<APP>\n<LEARN>\n<FRAME NAME = \"f\">\n<SCENE NAME = \"Lost\">\n</FRAME>\n</LEARN>\n"
-                     "<DO>\nSCENE(Intro) BUTTON(Ghost) END\n</DO>"));
+    ASSERT_TRUE(
+        Load("<APP>\n<LEARN>\n<FRAME NAME = \"f\">\n<SCENE NAME = \"Lost\">\n</FRAME>\n</LEARN>\n"
+             "<DO>\nSCENE(Intro) BUTTON(Ghost) END\n</DO>"));
     doc->Reader().Seek(doc->FindScene("Intro") + 4);  // Ghost
     ScriptError(doc->Reader(), kStringObjectNotFound, "Ghost");
     EXPECT_EQ(FirstError(), "8.21 Object not found: Ghost");

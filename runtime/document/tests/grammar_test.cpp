@@ -66,8 +66,9 @@ TEST_F(Grammar, MinimalScriptGivesItsHeaderObjectsAndSceneTable) {
 }
 
 TEST_F(Grammar, KeywordsMatchInAnyCaseAndEverySpelling) {
-    ASSERT_TRUE(Load("<application name = \"x\">\n<learn>\n<frame name = \"f\" color := red>\n"
-                     "<image name = \"i\" src = \"a.bmp\" pos = 1, 2>\n</frame>\n</learn>\n<do>\n</do>"))
+    ASSERT_TRUE(
+        Load("<application name = \"x\">\n<learn>\n<frame name = \"f\" color := red>\n"
+             "<image name = \"i\" src = \"a.bmp\" pos = 1, 2>\n</frame>\n</learn>\n<do>\n</do>"))
         << FirstError();
     EXPECT_EQ(doc->appName_, "x");
     EXPECT_EQ(Object<CVFrame>("f").colour_, gdi::RGB(255, 0, 0));
@@ -75,9 +76,10 @@ TEST_F(Grammar, KeywordsMatchInAnyCaseAndEverySpelling) {
 }
 
 TEST_F(Grammar, HeaderAttributes) {
-    ASSERT_TRUE(Load("<APP NAME = \"n\" AUTHOR = \"a\" COMMENT = \"c\" MEDIA = \"Pics\" "
-                     "CLICKSOUND = \"click.wav\" AUTO = off PRELOAD = yes BLACKOUT = true PEN = ok "
-                     "TIMING = 5>\n<LEARN>\n</LEARN>\n<DO>\n</DO>"))
+    ASSERT_TRUE(
+        Load("<APP NAME = \"n\" AUTHOR = \"a\" COMMENT = \"c\" MEDIA = \"Pics\" "
+             "CLICKSOUND = \"click.wav\" AUTO = off PRELOAD = yes BLACKOUT = true PEN = ok "
+             "TIMING = 5>\n<LEARN>\n</LEARN>\n<DO>\n</DO>"))
         << FirstError();
     EXPECT_EQ(doc->comment_, "c");
     EXPECT_EQ(doc->mediaFolder_, "Pics");
@@ -120,13 +122,10 @@ TEST_F(Grammar, VersionIsMadeFromTwoIntegers) {
 
 TEST_F(Grammar, ColourForms) {
     const std::pair<const char*, gdi::COLORREF> cases[] = {
-        {"255, 128, 0", gdi::RGB(255, 128, 0)},
-        {"300, 0, 0", gdi::RGB(44, 0, 0)},
+        {"255, 128, 0", gdi::RGB(255, 128, 0)}, {"300, 0, 0", gdi::RGB(44, 0, 0)},
         {"Red", gdi::RGB(255, 255, 255)},  // colour names are case-sensitive
-        {"darkgrey", gdi::RGB(128, 128, 128)},
-        {"grey", gdi::RGB(192, 192, 192)},
-        {"darkpurple", gdi::RGB(128, 0, 128)},
-        {"none", gdi::RGB(255, 255, 255)},  // any other token
+        {"darkgrey", gdi::RGB(128, 128, 128)},  {"grey", gdi::RGB(192, 192, 192)},
+        {"darkpurple", gdi::RGB(128, 0, 128)},  {"none", gdi::RGB(255, 255, 255)},  // any other token
     };
     for (auto [written, colour] : cases) {
         ASSERT_TRUE(Load(InFrame(std::string("<IMAGE NAME = \"i\" COLOUR = ") + written + ">")))
@@ -137,9 +136,10 @@ TEST_F(Grammar, ColourForms) {
 }
 
 TEST_F(Grammar, FrameAttributes) {
-    ASSERT_TRUE(Load("<APP>\n<LEARN>\n<FRAME NAME = \"f\" junk 12 \"x\" SIZE = 300, 200 "
-                     "POSITION = 10, 20 BACKGROUND = \"bg.bmp\">\n</FRAME>\n"
-                     "<FRAME NAME = \"g\">\n<SCENE NAME = \"s\">\n</FRAME>\n</LEARN>\n<DO>\n</DO>"))
+    ASSERT_TRUE(
+        Load("<APP>\n<LEARN>\n<FRAME NAME = \"f\" junk 12 \"x\" SIZE = 300, 200 "
+             "POSITION = 10, 20 BACKGROUND = \"bg.bmp\">\n</FRAME>\n"
+             "<FRAME NAME = \"g\">\n<SCENE NAME = \"s\">\n</FRAME>\n</LEARN>\n<DO>\n</DO>"))
         << FirstError();
     auto& frame = Object<CVFrame>("f");
     EXPECT_EQ(frame.rect_, (gdi::RECT{10, 20, 310, 220}));
@@ -151,13 +151,13 @@ TEST_F(Grammar, FrameAttributes) {
 }
 
 TEST_F(Grammar, ButtonAttributes) {
-    ASSERT_TRUE(Load(InFrame(
-        "<BUTTON NAME = \"b\" TYPE = STATE SRC = \"b.bmp\" ROLL = \"r.bmp\" ACTIVE = \"a.bmp\" "
-        "ROLLACTION = DoSound(\"s\") SET = OvalNext STYLE = FRAME TRANS = 255, 0, 255 "
-        "SOUND = none SCALE = off AUTOHEIGHT = on EFFECT = SlowWipeLeft TEXTSTYLE = \"T\">\n"
-        "<BUTTON NAME = \"c\" GROUP = 70000 STYLE = PLAIN SOUND = \"c.wav\" "
-        "ACTION = DoBrowserBrowse(\"Web1\", \"page.htm\")>\n"
-        "<BUTTON NAME = \"d\" STYLE = BUTTON ACTION = none ROLL = \"r.bmp\">")))
+    ASSERT_TRUE(
+        Load(InFrame("<BUTTON NAME = \"b\" TYPE = STATE SRC = \"b.bmp\" ROLL = \"r.bmp\" ACTIVE = \"a.bmp\" "
+                     "ROLLACTION = DoSound(\"s\") SET = OvalNext STYLE = FRAME TRANS = 255, 0, 255 "
+                     "SOUND = none SCALE = off AUTOHEIGHT = on EFFECT = SlowWipeLeft TEXTSTYLE = \"T\">\n"
+                     "<BUTTON NAME = \"c\" GROUP = 70000 STYLE = PLAIN SOUND = \"c.wav\" "
+                     "ACTION = DoBrowserBrowse(\"Web1\", \"page.htm\")>\n"
+                     "<BUTTON NAME = \"d\" STYLE = BUTTON ACTION = none ROLL = \"r.bmp\">")))
         << FirstError();
     auto& b = Object<CVButton>("b");
     EXPECT_EQ(b.type_, Kind::State);
@@ -195,10 +195,11 @@ TEST_F(Grammar, ButtonAttributes) {
 }
 
 TEST_F(Grammar, NamedActionButtons) {
-    ASSERT_TRUE(Load(InFrame("<BUTTON NAME = \"Exit\">\n<BUTTON NAME = \"QUIT\">\n"
-                             "<BUTTON NAME = \"automatic\">\n"
-                             "<BUTTON NAME = \"exit2\">\n"
-                             "<BUTTON NAME = \"EXIT\" ACTION = DoScene(\"m\")>")))
+    ASSERT_TRUE(
+        Load(InFrame("<BUTTON NAME = \"Exit\">\n<BUTTON NAME = \"QUIT\">\n"
+                     "<BUTTON NAME = \"automatic\">\n"
+                     "<BUTTON NAME = \"exit2\">\n"
+                     "<BUTTON NAME = \"EXIT\" ACTION = DoScene(\"m\")>")))
         << FirstError();
     EXPECT_EQ(Object<CVButton>("Exit").action_, Kind::ExitAction);
     EXPECT_EQ(Object<CVButton>("QUIT").action_, Kind::QuitAction);
@@ -208,9 +209,10 @@ TEST_F(Grammar, NamedActionButtons) {
 }
 
 TEST_F(Grammar, TextGivesAnUnsizedTextBoxRoomUnlessItWasPlacedFirst) {
-    ASSERT_TRUE(Load(InFrame("<IMAGE NAME = \"a\" TEXT = \"t\" POS = 10, 10>\n"
-                             "<TEXTBOX NAME = \"b\" POS = 10, 10 TEXT = \"t\">\n"
-                             "<BUTTON NAME = \"c\" TEXT = \"t\">")))
+    ASSERT_TRUE(
+        Load(InFrame("<IMAGE NAME = \"a\" TEXT = \"t\" POS = 10, 10>\n"
+                     "<TEXTBOX NAME = \"b\" POS = 10, 10 TEXT = \"t\">\n"
+                     "<BUTTON NAME = \"c\" TEXT = \"t\">")))
         << FirstError();
     EXPECT_EQ(Object<CVButton>("a").rect_, (gdi::RECT{10, 10, 310, 60}));
     EXPECT_EQ(Object<CVButton>("b").rect_, (gdi::RECT{10, 10, 10, 10}));
@@ -294,12 +296,12 @@ TEST_F(Grammar, TextStyleBothFormsAgreeAndAttributes) {
     EXPECT_EQ(single.activeColour, gdi::RGB(130, 0, 0));
     EXPECT_FALSE(Load("<APP>\n<LEARN>\n<TEXTSTYLE NAME = \"T1\" TEXTSIZE = 24> </TEXTSTYLE>\n</LEARN>"));
 
-    ASSERT_TRUE(Load(InFrame(
-        "<TEXTSTYLE NAME = \"a\" COLOUR = blue ACTIVE = green ROLL = 1, 2, 3 SET = 511 BOLD = on "
-        "ITALIC = on UNDERLINE = yes STRIKETHROUGH = true "
-        "FONT = \"A face name that is longer than thirty-one\" ALIGN = RIGHT VALIGN = TOP>\n"
-        "<TEXTSTYLE NAME = \"b\" HALIGN = LEFT BOLD = off>\n"
-        "<TEXTSTYLE NAME = \"a\" ALIGN = CENTRE>")))
+    ASSERT_TRUE(Load(
+        InFrame("<TEXTSTYLE NAME = \"a\" COLOUR = blue ACTIVE = green ROLL = 1, 2, 3 SET = 511 BOLD = on "
+                "ITALIC = on UNDERLINE = yes STRIKETHROUGH = true "
+                "FONT = \"A face name that is longer than thirty-one\" ALIGN = RIGHT VALIGN = TOP>\n"
+                "<TEXTSTYLE NAME = \"b\" HALIGN = LEFT BOLD = off>\n"
+                "<TEXTSTYLE NAME = \"a\" ALIGN = CENTRE>")))
         << FirstError();
     const CVTextStyle& a = *doc->FindTextStyle("a");
     EXPECT_EQ(a.colour, gdi::RGB(0, 0, 255));
@@ -366,7 +368,8 @@ TEST_F(Grammar, BaseFramePlacesTheWindow) {
         RecordingPlacer placer;
         doc = std::make_unique<CVistrelDoc>();
         doc->SetWindowPlacer(&placer);
-        doc->Reader().OpenScriptText(std::string(c.header) + "<LEARN>" + c.frame + "</FRAME></LEARN><DO></DO>");
+        doc->Reader().OpenScriptText(std::string(c.header) + "<LEARN>" + c.frame +
+                                     "</FRAME></LEARN><DO></DO>");
         ASSERT_TRUE(doc->ParseScript());
         ASSERT_EQ(placer.placements.size(), 1u);
         EXPECT_EQ(placer.placements[0].window, c.window);
@@ -384,15 +387,15 @@ TEST_F(Grammar, BaseFramePlacesTheWindow) {
 }
 
 TEST_F(Grammar, ClassQuery) {
-    ASSERT_TRUE(Load(InFrame("<BUTTON NAME = \"b\">\n<IMAGE NAME = \"i\">\n<TEXTBOX NAME = \"t\">\n"
-                             "<ANIM NAME = \"a\">\n<SOUND NAME = \"s\">\n<SCENE NAME = \"c\">\n"
-                             "<BROWSER NAME = \"w\">\n<PAGE NAME = \"p\">\n<PROGRAM NAME = \"r\">")))
+    ASSERT_TRUE(
+        Load(InFrame("<BUTTON NAME = \"b\">\n<IMAGE NAME = \"i\">\n<TEXTBOX NAME = \"t\">\n"
+                     "<ANIM NAME = \"a\">\n<SOUND NAME = \"s\">\n<SCENE NAME = \"c\">\n"
+                     "<BROWSER NAME = \"w\">\n<PAGE NAME = \"p\">\n<PROGRAM NAME = \"r\">")))
         << FirstError();
     const std::pair<const char*, VClass> cases[] = {
-        {"f", VClass::Rect},      {"b", VClass::Button}, {"i", VClass::Button},
-        {"t", VClass::Button},    {"a", VClass::Animation}, {"s", VClass::Sound},
-        {"c", VClass::Rect},      {"w", VClass::Rect},   {"p", VClass::Rect},
-        {"r", VClass::Rect},
+        {"f", VClass::Rect},      {"b", VClass::Button}, {"i", VClass::Button}, {"t", VClass::Button},
+        {"a", VClass::Animation}, {"s", VClass::Sound},  {"c", VClass::Rect},   {"w", VClass::Rect},
+        {"p", VClass::Rect},      {"r", VClass::Rect},
     };
     for (auto [name, record] : cases) {
         EXPECT_EQ(doc->FindObject(name)->ClassRecord(), record) << name;
@@ -411,8 +414,8 @@ TEST_F(Grammar, ErrorsNameThePlaceAndWhatWasExpected) {
         {"<APP NAME Bogus>", "1.11 (3) Got 'ID' (Bogus) symbol, expected '='"},
         {"<APP>\n\n\n\n<LEARN>\n</LEARN>\n<DO>\n</DO>", ""},
         {"<APP>\n<LEARN>\n<FRAME>\n</FRAME>\nBogus", "5.1 (13) Got 'ID' (Bogus) symbol, expected '<'"},
-        {"<APP>\n<LEARN>\n</LEARN>\n", "4.1 (10) Got 'EOF' symbol, expected '>'"},     // no DO
-        {"<APP>\n", "2.1 (3) Got 'EOF' symbol, expected '>'"},                       // no LEARN
+        {"<APP>\n<LEARN>\n</LEARN>\n", "4.1 (10) Got 'EOF' symbol, expected '>'"},  // no DO
+        {"<APP>\n", "2.1 (3) Got 'EOF' symbol, expected '>'"},                      // no LEARN
         {"APP>", "1.1 (0) Got 'APP' symbol, expected '<'"},
         {"<APP>\n<LEARN>\n<BOGUS>\n</LEARN>", "3.7 (8) Got '>' symbol, expected '<'"},
         {"<APP>\n<LEARN>\n<FRAME NAME = \"f\">\n<FRAME>\n</FRAME>\n</LEARN>",
@@ -425,8 +428,7 @@ TEST_F(Grammar, ErrorsNameThePlaceAndWhatWasExpected) {
         {"<APP>\n<LEARN>\n<FRAME><BUTTON ACTION = DoScene>", "3.32 (14) Got '>' symbol, expected '( '"},
         {"<APP>\n<LEARN>\n</LEARN>\n<DO>\nSCENE Intro\n</DO>",
          "5.7 (14) Got 'ID' (Intro) symbol, expected '( '"},
-        {"<APP>\n<LEARN>\n</LEARN>\n<DO>\nSCENE(Intro) END\n<DO>",
-         "6.2 (19) Got 'DO' symbol, expected '/'"},
+        {"<APP>\n<LEARN>\n</LEARN>\n<DO>\nSCENE(Intro) END\n<DO>", "6.2 (19) Got 'DO' symbol, expected '/'"},
         {"<APP>\n<LEARN>\n</LEARN>\n<DO>\n\"open", "5.5 Error: unclosed string"},
     };
     for (const ErrorCase& c : cases) {

@@ -10,8 +10,9 @@ namespace {
 using LayoutSync = DocFixture;
 
 TEST_F(LayoutSync, WriteBackChangesOnlyTheNumbersOfTheObjectsTag) {
-    ASSERT_TRUE(Load(InFrame("<BUTTON NAME = \"b\" POS = 10, 20 TEXT = \"old\">\n"
-                             "<BUTTON NAME = \"c\" POS = 10, 20 SIZE = 5, 5>")));
+    ASSERT_TRUE(
+        Load(InFrame("<BUTTON NAME = \"b\" POS = 10, 20 TEXT = \"old\">\n"
+                     "<BUTTON NAME = \"c\" POS = 10, 20 SIZE = 5, 5>")));
     const std::string before = RewriteText(doc->Reader().Tokens());
     auto& button = Object<CVButton>("b");
     button.MoveTo(30, 40);
@@ -44,8 +45,9 @@ TEST_F(LayoutSync, RevertReadsTheDeclarationsNumbersBack) {
 
 TEST_F(LayoutSync, SearchStartsAfterTheFirstTokenWithTheName) {
     // The comment "b" comes first, so the search starts inside the frame's tag that follows it.
-    ASSERT_TRUE(Load("<APP>\n<LEARN>\n//b\n<FRAME NAME = \"f\" POS = 1, 2>\n"
-                     "<BUTTON NAME = \"b\" POS = 10, 20>\n</FRAME>\n</LEARN>\n<DO>\n</DO>"));
+    ASSERT_TRUE(
+        Load("<APP>\n<LEARN>\n//b\n<FRAME NAME = \"f\" POS = 1, 2>\n"
+             "<BUTTON NAME = \"b\" POS = 10, 20>\n</FRAME>\n</LEARN>\n<DO>\n</DO>"));
     auto& button = Object<CVButton>("b");
     button.MoveTo(30, 40);
     button.SyncLayout(doc->Reader(), true);

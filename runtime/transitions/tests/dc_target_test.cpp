@@ -20,9 +20,9 @@ TEST(DCTransitionTarget, RevealsIntoTheFrontBufferAndRepaintsWhatChanged) {
     DCTransitionTarget target(*dc);
     const gdi::HBITMAP picture = MakeNumberedPicture(16, 12);
     FakeClock clock;
-    ASSERT_EQ(StartTransition(target, picture, Kind::FastIrisClose, 10, 5, 0, 0, -1, -1, 20,
-                              UnpacedOn(clock)),
-              kTransitionOk);
+    ASSERT_EQ(
+        StartTransition(target, picture, Kind::FastIrisClose, 10, 5, 0, 0, -1, -1, 20, UnpacedOn(clock)),
+        kTransitionOk);
     // One present at the end of the engine, one after the final copy.
     ASSERT_EQ(repaints.size(), 2u);
     EXPECT_EQ(repaints[0], (gdi::RECT{10, 5, 26, 17}));
@@ -31,8 +31,7 @@ TEST(DCTransitionTarget, RevealsIntoTheFrontBufferAndRepaintsWhatChanged) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 30; ++x) {
             const bool inside = x >= 10 && x < 26 && y >= 5 && y < 17;
-            ASSERT_EQ(front.GetPixel(x, y),
-                      inside ? picture->GetPixel(x - 10, y - 5) : gdi::RGB(0, 0, 0))
+            ASSERT_EQ(front.GetPixel(x, y), inside ? picture->GetPixel(x - 10, y - 5) : gdi::RGB(0, 0, 0))
                 << x << "," << y;
         }
 }

@@ -20,19 +20,17 @@ using namespace std::chrono_literals;
 
 std::vector<std::int32_t> AllEffects() {
     std::vector<std::int32_t> effects;
-    for (std::int32_t kind = Kind::SlowDissolve; kind <= Kind::FastWipeLeft; ++kind)
-        effects.push_back(kind);
+    for (std::int32_t kind = Kind::SlowDissolve; kind <= Kind::FastWipeLeft; ++kind) effects.push_back(kind);
     return effects;
 }
 
 // The region of source at (sx, sy) sits at (dx, dy) of target, and the rest of target is black.
-void ExpectRegionCopied(const gdi::Bitmap& source, const gdi::Bitmap& target, int sx, int sy,
-                        int dx, int dy, int width, int height) {
+void ExpectRegionCopied(const gdi::Bitmap& source, const gdi::Bitmap& target, int sx, int sy, int dx, int dy,
+                        int width, int height) {
     for (int y = 0; y < target.Height(); ++y)
         for (int x = 0; x < target.Width(); ++x) {
             const bool inside = x >= dx && x < dx + width && y >= dy && y < dy + height;
-            const gdi::COLORREF want =
-                inside ? source.GetPixel(x - dx + sx, y - dy + sy) : gdi::RGB(0, 0, 0);
+            const gdi::COLORREF want = inside ? source.GetPixel(x - dx + sx, y - dy + sy) : gdi::RGB(0, 0, 0);
             ASSERT_EQ(target.GetPixel(x, y), want) << x << "," << y;
         }
 }
@@ -57,18 +55,17 @@ TEST(TransitionEngine, EveryEffectAloneRevealsTheWholeRegion) {
     for (std::int32_t effect : AllEffects()) {
         for (std::int32_t timing : {20, 0}) {
             for (const Region& r : regions) {
-                SCOPED_TRACE(::testing::Message() << "effect " << effect << " timing " << timing
-                                                  << " region " << r.width << "x" << r.height);
+                SCOPED_TRACE(::testing::Message() << "effect " << effect << " timing " << timing << " region "
+                                                  << r.width << "x" << r.height);
                 FakeClock clock;
                 Canvas canvas(60, 50);
                 RecordingTarget target(canvas.dc.get());
                 TransitionRecord record = *MakeTransitionRecord(effect, timing);
                 record.delay = 0;
-                ASSERT_EQ(RunTransitionEngine(picture, r.sx, r.sy, r.width, r.height, target, r.dx,
-                                              r.dy, record, UnpacedOn(clock)),
+                ASSERT_EQ(RunTransitionEngine(picture, r.sx, r.sy, r.width, r.height, target, r.dx, r.dy,
+                                              record, UnpacedOn(clock)),
                           kTransitionOk);
-                ExpectRegionCopied(*picture, *canvas.bitmap, r.sx, r.sy, r.dx, r.dy, r.width,
-                                   r.height);
+                ExpectRegionCopied(*picture, *canvas.bitmap, r.sx, r.sy, r.dx, r.dy, r.width, r.height);
                 EXPECT_GE(target.presents, 1);
             }
         }
@@ -88,9 +85,8 @@ TEST(TransitionEngine, SingleCellRegionShowsItsCellWithEveryPattern) {
         const gdi::HBITMAP picture = MakeNumberedPicture(2, 2);
         Canvas canvas(2, 2);
         RecordingTarget target(canvas.dc.get());
-        ASSERT_EQ(
-            RunTransitionEngine(picture, 0, 0, -1, -1, target, 0, 0, record, UnpacedOn(clock)),
-            kTransitionOk);
+        ASSERT_EQ(RunTransitionEngine(picture, 0, 0, -1, -1, target, 0, 0, record, UnpacedOn(clock)),
+                  kTransitionOk);
         ExpectRegionCopied(*picture, *canvas.bitmap, 0, 0, 0, 0, 2, 2);
     }
 }
@@ -129,9 +125,9 @@ TEST(TransitionEngine, RejectsBadRecordsBeforeCopying) {
 TEST(TransitionEngine, NullPictureAndRefusedCopiesFail) {
     FakeClock clock;
     RecordingTarget target;
-    EXPECT_EQ(RunTransitionEngine(nullptr, 0, 0, -1, -1, target, 0, 0, Record(kTypeWipe, 2, 2),
-                                  UnpacedOn(clock)),
-              kErrCopyFailed);
+    EXPECT_EQ(
+        RunTransitionEngine(nullptr, 0, 0, -1, -1, target, 0, 0, Record(kTypeWipe, 2, 2), UnpacedOn(clock)),
+        kErrCopyFailed);
     target.refuseCopies = true;
     EXPECT_EQ(RunTransitionEngine(MakeNumberedPicture(8, 8), 0, 0, -1, -1, target, 0, 0,
                                   Record(kTypeWipe, 2, 2), UnpacedOn(clock)),
@@ -154,13 +150,11 @@ TEST(TransitionEngine, WindowGoneEndsTheTransition) {
 TEST(TransitionEngine, EmptyOrFarRegionsCopyNothing) {
     FakeClock clock;
     const gdi::HBITMAP picture = MakeNumberedPicture(8, 8);
-    for (auto [w, h, sx] : {std::tuple{0, 8, 0},
-                            {8, -5, 0},
-                            {8, 8, 2'000'000'000},
-                            {8, 8, std::numeric_limits<int>::min()}}) {
+    for (auto [w, h, sx] :
+         {std::tuple{0, 8, 0}, {8, -5, 0}, {8, 8, 2'000'000'000}, {8, 8, std::numeric_limits<int>::min()}}) {
         RecordingTarget target;
-        EXPECT_EQ(RunTransitionEngine(picture, sx, 0, w, h, target, 0, 0,
-                                      Record(kTypeDissolve, 0, 1), UnpacedOn(clock)),
+        EXPECT_EQ(RunTransitionEngine(picture, sx, 0, w, h, target, 0, 0, Record(kTypeDissolve, 0, 1),
+                                      UnpacedOn(clock)),
                   kTransitionOk);
         EXPECT_TRUE(target.copies.empty());
     }
@@ -171,8 +165,8 @@ TEST(TransitionEngine, HugeRegionIsBoundedByThePicture) {
     int result = -1;
     FakeClock clock;
     RecordingTarget target;
-    result = RunTransitionEngine(MakeNumberedPicture(4, 4), 0, 0, 1'000'000'000, 1'000'000'000,
-                                 target, 0, 0, Record(kTypeDissolve, 0, 1), UnpacedOn(clock));
+    result = RunTransitionEngine(MakeNumberedPicture(4, 4), 0, 0, 1'000'000'000, 1'000'000'000, target, 0, 0,
+                                 Record(kTypeDissolve, 0, 1), UnpacedOn(clock));
     EXPECT_EQ(result, kTransitionOk);
     EXPECT_EQ(target.copies.size(), 16u);
 }
@@ -183,9 +177,9 @@ TEST(TransitionEngine, AbortFilterOffIgnoresPresses) {
     FakeClock clock;
     RecordingTarget target;
     target.abortAtPoll = 1;
-    EXPECT_EQ(RunTransitionEngine(MakeNumberedPicture(8, 8), 0, 0, -1, -1, target, 0, 0, record,
-                                  UnpacedOn(clock)),
-              kTransitionOk);
+    EXPECT_EQ(
+        RunTransitionEngine(MakeNumberedPicture(8, 8), 0, 0, -1, -1, target, 0, 0, record, UnpacedOn(clock)),
+        kTransitionOk);
     EXPECT_EQ(target.polls, 0);
     EXPECT_EQ(target.copies.size(), 16u);
 }
@@ -198,9 +192,8 @@ TEST(StartTransition, PressDuringAnyEffectShowsTheCompletePicture) {
         Canvas canvas(48, 36);
         RecordingTarget target(canvas.dc.get());
         target.abortAtPoll = 3;
-        EXPECT_EQ(
-            StartTransition(target, picture, effect, 4, 3, 0, 0, -1, -1, 20, UnpacedOn(clock)),
-            kErrAborted);
+        EXPECT_EQ(StartTransition(target, picture, effect, 4, 3, 0, 0, -1, -1, 20, UnpacedOn(clock)),
+                  kErrAborted);
         // Nothing after the press but the one full copy.
         ASSERT_GE(target.copies.size(), 1u);
         EXPECT_EQ(target.copies.back(), (RecordedCopy{0, 0, 4, 3, 40, 30, 3}));
@@ -216,9 +209,8 @@ TEST(StartTransition, NoneCopiesPlainlyAndFinishedEffectsCopyOnceMore) {
     {
         Canvas canvas(30, 20);
         RecordingTarget target(canvas.dc.get());
-        EXPECT_EQ(
-            StartTransition(target, picture, Kind::None, 5, 6, 2, 1, 10, 8, 20, UnpacedOn(clock)),
-            kTransitionOk);
+        EXPECT_EQ(StartTransition(target, picture, Kind::None, 5, 6, 2, 1, 10, 8, 20, UnpacedOn(clock)),
+                  kTransitionOk);
         ASSERT_EQ(target.copies.size(), 1u);
         EXPECT_EQ(target.copies[0], (RecordedCopy{2, 1, 5, 6, 10, 8, 0}));
         EXPECT_EQ(target.presents, 1);
@@ -233,8 +225,7 @@ TEST(StartTransition, NoneCopiesPlainlyAndFinishedEffectsCopyOnceMore) {
         EXPECT_EQ(target.copies.back(), (RecordedCopy{0, 0, 0, 0, 20, 10, 5}));
     }
     RecordingTarget target;
-    EXPECT_EQ(StartTransition(target, nullptr, Kind::FastWipeDown, 0, 0, 0, 0, -1, -1, 20,
-                              UnpacedOn(clock)),
+    EXPECT_EQ(StartTransition(target, nullptr, Kind::FastWipeDown, 0, 0, 0, 0, -1, -1, 20, UnpacedOn(clock)),
               kErrCopyFailed);
     EXPECT_TRUE(target.copies.empty());
 }
@@ -272,8 +263,8 @@ TEST(Pacing, SlowEffectsWaitTheirDelayAfterEveryStep) {
         FakeClock clock;
         const auto start = clock.now;
         RecordingTarget target;
-        ASSERT_EQ(StartTransition(target, MakeNumberedPicture(c.width, c.height), c.effect, 0, 0, 0,
-                                  0, -1, -1, c.timing, UnpacedOn(clock)),
+        ASSERT_EQ(StartTransition(target, MakeNumberedPicture(c.width, c.height), c.effect, 0, 0, 0, 0, -1,
+                                  -1, c.timing, UnpacedOn(clock)),
                   kTransitionOk);
         EXPECT_EQ(clock.now - start, c.total);
     }
@@ -295,8 +286,8 @@ TEST(Pacing, PressEndsALongDelayEarly) {
     const auto start = clock.now;
     RecordingTarget target;
     target.abortAtPoll = 4;
-    EXPECT_EQ(StartTransition(target, MakeNumberedPicture(8, 8), Kind::SlowIrisOpen, 0, 0, 0, 0, -1,
-                              -1, 1'000'000, UnpacedOn(clock)),
+    EXPECT_EQ(StartTransition(target, MakeNumberedPicture(8, 8), Kind::SlowIrisOpen, 0, 0, 0, 0, -1, -1,
+                              1'000'000, UnpacedOn(clock)),
               kErrAborted);
     EXPECT_EQ(clock.now - start, 3ms);
 }

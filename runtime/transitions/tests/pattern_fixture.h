@@ -42,8 +42,8 @@ inline RecordingTarget RunRecorded(const TransitionRecord& record, int width, in
                                    int* result = nullptr) {
     FakeClock clock;
     RecordingTarget target;
-    const int rc = RunTransitionEngine(MakeNumberedPicture(width, height), 0, 0, -1, -1, target, 0,
-                                       0, record, UnpacedOn(clock));
+    const int rc = RunTransitionEngine(MakeNumberedPicture(width, height), 0, 0, -1, -1, target, 0, 0, record,
+                                       UnpacedOn(clock));
     if (result) *result = rc;
     return target;
 }

@@ -35,9 +35,7 @@ struct LauncherRun {
     bool passesData;       // whether it hands over the TVData.bin path
 };
 
-void PrintTo(const LauncherRun& run, std::ostream* out) {
-    *out << run.launcher;
-}
+void PrintTo(const LauncherRun& run, std::ostream* out) { *out << run.launcher; }
 
 class LauncherProcess : public ::testing::TestWithParam<LauncherRun> {
 protected:
@@ -45,8 +43,7 @@ protected:
     int RunLauncher() {
         const std::filesystem::path target = folder.path() / "CD Root" / GetParam().launcher;
         std::filesystem::create_directories(target.parent_path());
-        std::filesystem::copy_file(std::filesystem::path(TAVRIN_BIN_DIR) / GetParam().launcher,
-                                   target);
+        std::filesystem::copy_file(std::filesystem::path(TAVRIN_BIN_DIR) / GetParam().launcher, target);
         QProcess process;
         process.setProgram(QString::fromStdString(target.string()));
         process.start();
