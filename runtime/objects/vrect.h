@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi_types.h"
 
 class CScriptReader;
+class ObjectHost;
 namespace gdi {
 class DC;
 }
@@ -64,6 +65,10 @@ public:
     void MoveTo(int32_t x, int32_t y);
 
     const std::string& Name() const { return name_; }
+    // The presentation around the object; set by the document when it creates the object.
+    // REQUIRES: the host outlives the object.
+    void SetHost(ObjectHost* host) { host_ = host; }
+    ObjectHost* Host() const { return host_; }
 
     std::string name_;
     gdi::RECT rect_;  // right and bottom exclusive
@@ -71,4 +76,7 @@ public:
     int32_t frameIndex_ = -1;  // -1 until the object is first shown; frames hold their own index
     bool sizeGiven_ = false;
     bool selected_ = false;
+
+protected:
+    ObjectHost* host_ = nullptr;
 };
