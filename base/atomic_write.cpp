@@ -55,11 +55,15 @@ std::string RandomPart() {
 }
 
 fs::path TemporaryFor(const fs::path& target) {
-    const std::string name = target.filename().string().substr(0, kMaxNamePart);
-    return target.parent_path() / ("." + name + "." + RandomPart() + std::string(kTemporarySuffix));
+    return target.parent_path() / SaveTemporaryName(target.filename().string());
 }
 
 }  // namespace
+
+std::string SaveTemporaryName(std::string_view fileName) {
+    return "." + std::string(fileName.substr(0, kMaxNamePart)) + "." + RandomPart() +
+           std::string(kTemporarySuffix);
+}
 
 bool IsSaveTemporaryName(std::string_view name) {
     return name.size() > kTemporarySuffix.size() + 1 && name.front() == '.' &&

@@ -19,6 +19,9 @@
 // the suite skip such names, which a save that was killed may leave behind.
 bool IsSaveTemporaryName(std::string_view name);
 
+// A new temporary name for a save of the file named fileName (no folder), random each call.
+std::string SaveTemporaryName(std::string_view fileName);
+
 // Writes bytes as the whole new content of path. False, the target untouched and no temporary
 // left, on any failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "base/path_lookup.h"
 
+#include "base/atomic_write.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -24,7 +26,8 @@ fs::path FindPart(const fs::path& folder, const std::string& part) {
     std::vector<fs::path> matches;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
          it.increment(error)) {
-        if (SameIgnoringCase(it->path().filename().string(), part)) matches.push_back(it->path());
+        const std::string name = it->path().filename().string();
+        if (!IsSaveTemporaryName(name) && SameIgnoringCase(name, part)) matches.push_back(it->path());
     }
     if (matches.empty()) return {};
     std::sort(matches.begin(), matches.end());

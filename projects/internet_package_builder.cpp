@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/atomic_write.h"
+#include "base/file_read.h"
 #include "base/little_endian.h"
 #include "medialib/streams/nvff_file.h"
 #include "projects/internet_package_format.h"
@@ -36,6 +37,7 @@ bool WalkMediaFolder(const fs::path& folder, const std::string& prefix, std::vec
     std::vector<std::string> files, folders;
     for (fs::directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure)) {
         const std::string name = it->path().filename().string();
+        if (IsSaveTemporaryName(name)) continue;  // left by a save that was killed
         std::error_code ignored;
         if (it->is_symlink(ignored) && it->is_directory(ignored)) continue;
         if (it->is_directory(ignored)) {
@@ -65,14 +67,14 @@ bool WalkMediaFolder(const fs::path& folder, const std::string& prefix, std::vec
 
 // Compresses one member file into the package as the stream of the given mode.
 bool WriteMember(const fs::path& source, const fs::path& package, NvffMode mode, std::string& error) {
-    std::error_code kind;
-    if (!fs::is_regular_file(source, kind)) {  // a pipe would hold the build forever
-        error = source.string() + (fs::exists(source, kind) ? ": not a regular file" : ": cannot be opened");
-        return false;
-    }
-    FilePointer in(std::fopen(source.string().c_str(), "rb"), &std::fclose);
-    if (!in) {
-        error = source.string() + ": cannot be opened";
+    // Opened as a regular file only: a pipe at a member's name would hold the build forever.
+    std::FILE* opened = nullptr;
+    const FileReadResult result = OpenRegularFile(source, opened);
+    FilePointer in(opened, &std::fclose);
+    if (result != FileReadResult::Ok) {
+        error = source.string() + (result == FileReadResult::CannotOpen
+                                       ? std::string(": cannot be opened")
+                                       : ": cannot be read (" + std::string(FileReadMessage(result)) + ")");
         return false;
     }
     auto stream = CreateCompressor(NvffKind::Lzw);

@@ -2,6 +2,7 @@
 
 #include "base/file_read.h"
 #include "base/little_endian.h"
+#include "medialib/images/image_limits.h"
 #include "medialib/images/last_error.h"
 #include "medialib/images/path_util.h"
 
@@ -18,6 +19,12 @@ std::optional<PackedDib> FinishBlock(PackedDib block, std::uint32_t pixelOffset)
         return std::nullopt;
     }
     const auto layout = CheckDib(block);
+    // A picture the bitmap layer would refuse is refused here, before its rows (or runs) are
+    // decoded into anything.
+    if (std::uint64_t(layout->width) * std::uint64_t(layout->height) > kMaxImagePixels) {
+        SetLastMediaError(media_error::kOutOfMemory);
+        return std::nullopt;
+    }
     const std::uint64_t declared =
         pixelOffset >= kBitmapFileHeaderSize ? pixelOffset - kBitmapFileHeaderSize : 0;
     if (declared > layout->bitsOffset && declared < block.Size() && layout->compression != BI_RLE8 &&

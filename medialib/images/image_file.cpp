@@ -5,6 +5,7 @@
 #include "medialib/images/dib_convert.h"
 #include "medialib/images/dib_file.h"
 #include "medialib/images/gif_reader.h"
+#include "medialib/images/image_limits.h"
 #include "medialib/images/jpeg_reader.h"
 #include "medialib/images/path_util.h"
 #include "medialib/images/pcx_format.h"
@@ -14,6 +15,9 @@
 #include "platform/gdi/device_context.h"
 
 #include <QString>
+
+static_assert(kMaxImagePixels == static_cast<std::uint64_t>(gdi::kMaxBitmapPixels));
+static_assert(kMaxImageSide <= static_cast<std::uint64_t>(gdi::kMaxBitmapSide));
 
 namespace {
 

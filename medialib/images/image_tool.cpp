@@ -4,6 +4,7 @@
 #include "medialib/images/bmp_reader.h"
 #include "medialib/images/builtin_resources.h"
 #include "medialib/images/cbmp.h"
+#include "medialib/images/dib_convert.h"
 #include "medialib/images/dib_file.h"
 #include "medialib/images/gif_reader.h"
 #include "medialib/images/image_file.h"
@@ -83,9 +84,8 @@ std::optional<ImageInfo> Describe(const std::optional<PackedDib>& dib) {
     return ImageInfo{layout->width, layout->height, layout->bitCount, static_cast<int>(layout->colours)};
 }
 
-}  // namespace
-
-std::optional<ImageInfo> ProbeImage(const std::string& name, std::string& error) {
+// The picture as its reader produces it, decoded once, or nothing with the reason in error.
+std::optional<PackedDib> DecodeImage(const std::string& name, std::string& error) {
     const std::string extension = ImageExtension(name);
     std::optional<PackedDib> dib;
     error.clear();
@@ -134,9 +134,31 @@ std::optional<ImageInfo> ProbeImage(const std::string& name, std::string& error)
         error = "not a picture type that can be read (by its extension)";
         return std::nullopt;
     }
-    auto info = Describe(dib);
-    if (!info && error.empty()) error = "the picture's layout is not supported";
-    return info;
+    if (dib && !CheckDib(*dib)) {
+        dib.reset();
+        error = "the picture's layout is not supported";
+    }
+    return dib;
+}
+
+// The device bitmap of a decoded picture, with a palette where LoadImageFile gives one.
+bool MakeBitmap(const std::string& name, const PackedDib& dib, CBmp& picture) {
+    const std::string extension = ImageExtension(name);
+    const bool withPalette = extension != "B4" && extension != "JPG" && extension != "JPEG";
+    gdi::HPALETTE palette = withPalette ? CreateDibPalette(dib) : nullptr;
+    gdi::HBITMAP bitmap = DibToBitmap(dib, palette);
+    if (!bitmap) return false;
+    picture.Attach(std::move(bitmap), std::move(palette));
+    return true;
+}
+
+}  // namespace
+
+std::optional<ImageInfo> ProbeImage(const std::string& name, std::string& error) {
+    error.clear();
+    const auto dib = DecodeImage(name, error);
+    if (!dib) return std::nullopt;
+    return Describe(dib);
 }
 
 int RunImageTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -158,9 +180,9 @@ int RunImageTool(const std::vector<std::string>& args, std::ostream& out, std::o
             return 1;
         }
         CBmp picture;
-        if (!picture.Load(args[1])) {
-            std::string error;
-            ProbeImage(args[1], error);
+        std::string error;
+        const auto dib = DecodeImage(args[1], error);
+        if (!dib || !MakeBitmap(args[1], *dib, picture)) {
             if (error.empty()) error = "the picture could not be made into a bitmap";
             err << "tvimage: cannot read " << args[1] << ": " << error << "\n";
             return 1;

@@ -2,7 +2,7 @@
 
 // The tvimage command line, for authors with legacy pictures:
 //   tvimage info FILE      width, height, bit depth and palette size, or the reader's error
-//   tvimage convert IN OUT IN through LoadImageFile, written as BMP or PCX by CBmp::SaveAs
+//   tvimage convert IN OUT IN decoded once by its reader, written as BMP or PCX by CBmp::SaveAs
 // Exit 0 on success, 1 when a picture cannot be read or written, 2 for a wrong command line.
 
 #include <cstdint>

@@ -54,8 +54,14 @@ std::array<std::uint8_t, kHeaderSize> SerializeHeader(const Header& h) {
 
 bool HeaderValid(const Header& h) {
     const int bits = h.bitsPerPixel * h.planes;
-    return h.manufacturer == kManufacturer && h.encoding == kEncodingRle && h.xmax >= h.xmin &&
-           h.ymax >= h.ymin && (bits == 1 || bits == 4 || bits == 8 || bits == 24);
+    if (h.manufacturer != kManufacturer || h.encoding != kEncodingRle || h.xmax < h.xmin || h.ymax < h.ymin ||
+        !(bits == 1 || bits == 4 || bits == 8 || bits == 24)) {
+        return false;
+    }
+    // Each plane's line must hold the width's pixels: a shorter line (0 above all) would leave
+    // the picture's rows unfilled and void the check of the data against the picture's size.
+    const std::uint64_t width = std::uint64_t{h.xmax} - h.xmin + 1;
+    return h.bytesPerLine >= (width * h.bitsPerPixel + 7) / 8;
 }
 
 const std::array<RGBQUAD, 16>& DefaultPalette16() {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,38 +19,52 @@ namespace {
 
 constexpr int kMaxDirectories = 6;
 constexpr tmsize_t kMaxLibraryAllocation = tmsize_t{256} << 20;
-constexpr std::uint32_t kRgbaRowsPerChunk = 64;
 
-struct MemoryStream {
-    std::span<const std::uint8_t> data;
+// What libtiff reads: a file held in memory, or an open regular file read where it is asked for
+// (uncompressed strips then go straight from the file into the strip buffer).
+struct Stream {
+    std::span<const std::uint8_t> data;  // when file is null
+    std::FILE* file = nullptr;
+    std::uint64_t size = 0;
     std::uint64_t pos = 0;
 };
 
+bool ReadAt(Stream& s, std::uint64_t at, void* out, std::size_t count) {
+    if (at > s.size || count > s.size - at) return false;
+    if (!s.file) {
+        std::memcpy(out, s.data.data() + at, count);
+        return true;
+    }
+    if (at > static_cast<std::uint64_t>(std::numeric_limits<long>::max())) return false;
+    return std::fseek(s.file, static_cast<long>(at), SEEK_SET) == 0 &&
+           std::fread(out, 1, count, s.file) == count;
+}
+
 tmsize_t StreamRead(thandle_t handle, void* buffer, tmsize_t size) {
-    auto* s = static_cast<MemoryStream*>(handle);
-    if (size <= 0 || s->pos >= s->data.size()) return 0;
-    const std::uint64_t n =
-        std::min<std::uint64_t>(static_cast<std::uint64_t>(size), s->data.size() - s->pos);
-    std::memcpy(buffer, s->data.data() + s->pos, static_cast<std::size_t>(n));
+    auto* s = static_cast<Stream*>(handle);
+    if (size <= 0 || s->pos >= s->size) return 0;
+    const std::uint64_t n = std::min<std::uint64_t>(static_cast<std::uint64_t>(size), s->size - s->pos);
+    if (!ReadAt(*s, s->pos, buffer, static_cast<std::size_t>(n))) return -1;
     s->pos += n;
     return static_cast<tmsize_t>(n);
 }
 tmsize_t StreamWrite(thandle_t, void*, tmsize_t) { return -1; }
 toff_t StreamSeek(thandle_t handle, toff_t offset, int whence) {
-    auto* s = static_cast<MemoryStream*>(handle);
+    auto* s = static_cast<Stream*>(handle);
     std::uint64_t base = 0;
     if (whence == SEEK_CUR) base = s->pos;
-    if (whence == SEEK_END) base = s->data.size();
+    if (whence == SEEK_END) base = s->size;
     s->pos = base + offset;
     return s->pos;
 }
 int StreamClose(thandle_t) { return 0; }
-toff_t StreamSize(thandle_t handle) { return static_cast<MemoryStream*>(handle)->data.size(); }
+toff_t StreamSize(thandle_t handle) { return static_cast<Stream*>(handle)->size; }
 int StreamMap(thandle_t handle, void** base, toff_t* size) {
-    auto* s = static_cast<MemoryStream*>(handle);
+    auto* s = static_cast<Stream*>(handle);
+    if (s->file) return 0;
     // libtiff only reads through the mapping of a file opened for reading.
     *base = const_cast<std::uint8_t*>(s->data.data());
-    *size = s->data.size();
+    *size = s->size;
     return 1;
 }
 void StreamUnmap(thandle_t, void*, toff_t) {}
@@ -60,7 +76,7 @@ struct TiffCloser {
 };
 using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
 
-TiffPtr OpenQuietly(MemoryStream& stream) {
+TiffPtr OpenQuietly(Stream& stream) {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     if (!options) return nullptr;
     TIFFOpenOptionsSetErrorHandlerExtR(options, Quiet, nullptr);
@@ -72,13 +88,37 @@ TiffPtr OpenQuietly(MemoryStream& stream) {
     return TiffPtr(tif);
 }
 
-std::uint64_t Read(std::span<const std::uint8_t> d, std::uint64_t at, int bytes, bool big) {
+std::uint64_t Value(const std::uint8_t* p, int bytes, bool big) {
     std::uint64_t v = 0;
     for (int i = 0; i < bytes; ++i) {
-        const std::uint64_t b = d[static_cast<std::size_t>(at + i)];
+        const std::uint64_t b = p[i];
         v |= big ? b << (8 * (bytes - 1 - i)) : b << (8 * i);
     }
     return v;
+}
+
+int CountDirectories(Stream& s) {
+    std::uint8_t header[8];
+    if (!ReadAt(s, 0, header, sizeof header)) return 0;
+    bool big;
+    if (header[0] == 'I' && header[1] == 'I') {
+        big = false;
+    } else if (header[0] == 'M' && header[1] == 'M') {
+        big = true;
+    } else {
+        return 0;
+    }
+    std::uint64_t offset = Value(header + 4, 4, big);
+    int count = 0;
+    while (offset != 0 && count < kMaxDirectories) {
+        std::uint8_t entries[2];
+        if (!ReadAt(s, offset, entries, sizeof entries)) break;
+        std::uint8_t link[4];
+        if (!ReadAt(s, offset + 2 + Value(entries, 2, big) * 12, link, sizeof link)) break;
+        ++count;
+        offset = Value(link, 4, big);
+    }
+    return count;
 }
 
 struct Fields {
@@ -132,35 +172,58 @@ std::optional<PackedDib> NewDib(const Fields& f, int depth, int colours) {
     return dib;
 }
 
-// Everything libtiff delivers only as RGBA, read in chunks of rows into a 24-bit DIB.
+// True when the file's first row is the picture's bottom row: libtiff turns each band it delivers
+// upright, but the bands themselves come in the file's order.
+bool StoredBottomUp(std::uint16_t orientation) {
+    return orientation == ORIENTATION_BOTLEFT || orientation == ORIENTATION_BOTRIGHT ||
+           orientation == ORIENTATION_LEFTBOT || orientation == ORIENTATION_RIGHTBOT;
+}
+
+// The rows libtiff decodes in one piece: a strip, or a row of tiles. Reading band by band decodes
+// each strip or tile once; a smaller band would decode a taller strip again for every band.
+std::uint32_t BandRows(TIFF* tif, const Fields& f) {
+    std::uint32_t rows = f.height;
+    if (TIFFIsTiled(tif)) {
+        TIFFGetField(tif, TIFFTAG_TILELENGTH, &rows);
+    } else {
+        TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rows);
+    }
+    return std::clamp<std::uint32_t>(rows, 1, f.height);
+}
+
+// Everything libtiff delivers only as RGBA, read band by band into a 24-bit DIB.
 int ReadRgba(TIFF* tif, const Fields& f, std::optional<PackedDib>& out) {
     char message[1024] = "";
     if (!TIFFRGBAImageOK(tif, message)) return tiffcode::kReadFailure;
     auto dib = NewDib(f, 24, 0);
     if (!dib) return tiffcode::kOutOfMemory;
+    const std::uint32_t band = BandRows(tif, f);
+    std::vector<std::uint32_t> raster;
+    try {
+        raster.resize(std::size_t{f.width} * band);
+    } catch (const std::bad_alloc&) {
+        return tiffcode::kOutOfMemory;
+    }
     TIFFRGBAImage image;
     if (!TIFFRGBAImageBegin(&image, tif, 0, message)) return tiffcode::kReadFailure;
     image.req_orientation = ORIENTATION_TOPLEFT;
+    const bool bottomUp = StoredBottomUp(image.orientation);
     const std::uint64_t stride = DibStride(f.width, 24);
     std::uint8_t* bits = dib->Data() + kBitmapInfoHeaderSize;
-    std::vector<std::uint32_t> raster;
     int result = tiffcode::kOk;
-    try {
-        raster.resize(std::size_t{f.width} * kRgbaRowsPerChunk);
-    } catch (const std::bad_alloc&) {
-        result = tiffcode::kOutOfMemory;
-    }
-    for (std::uint32_t top = 0; result == tiffcode::kOk && top < f.height; top += kRgbaRowsPerChunk) {
-        const std::uint32_t rows = std::min(kRgbaRowsPerChunk, f.height - top);
+    for (std::uint32_t top = 0; top < f.height; top += band) {
+        const std::uint32_t rows = std::min(band, f.height - top);
         image.row_offset = static_cast<int>(top);
         image.col_offset = 0;
         if (!TIFFRGBAImageGet(&image, raster.data(), f.width, rows)) {
             result = tiffcode::kReadFailure;
             break;
         }
+        // The picture row of the band's first raster row.
+        const std::uint32_t first = bottomUp ? f.height - top - rows : top;
         for (std::uint32_t r = 0; r < rows; ++r) {
             const std::uint32_t* in = raster.data() + std::size_t{r} * f.width;
-            std::uint8_t* row = bits + (f.height - 1 - (top + r)) * stride;
+            std::uint8_t* row = bits + (f.height - 1 - (first + r)) * stride;
             for (std::uint32_t x = 0; x < f.width; ++x) {
                 row[x * 3] = static_cast<std::uint8_t>(TIFFGetB(in[x]));
                 row[x * 3 + 1] = static_cast<std::uint8_t>(TIFFGetG(in[x]));
@@ -201,94 +264,90 @@ void FillPalette(TIFF* tif, const Fields& f, PackedDib& dib) {
     }
 }
 
-int ReadScanlines(TIFF* tif, const Fields& f, int depth, std::optional<PackedDib>& out) {
+// Copies pixels of red, green, blue into blue, green, red. Plain indexing without aliasing lets
+// the compiler vectorise the loop.
+void SwapRedBlue(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, std::size_t pixels) {
+    for (std::size_t x = 0; x < pixels; ++x) {
+        out[x * 3] = in[x * 3 + 2];
+        out[x * 3 + 1] = in[x * 3 + 1];
+        out[x * 3 + 2] = in[x * 3];
+    }
+}
+
+// One decoded line of a contiguous picture into its DIB row.
+void StoreLine(const Fields& f, int depth, const std::uint8_t* line, std::size_t lineSize, std::uint8_t* row,
+               std::size_t stride) {
+    if (f.samples < 2) {
+        const std::size_t n = std::min(lineSize, stride);
+        if (f.bits == 1 && f.photometric == PHOTOMETRIC_MINISWHITE) {
+            for (std::size_t i = 0; i < n; ++i) row[i] = static_cast<std::uint8_t>(~line[i]);
+        } else {
+            std::memcpy(row, line, n);
+        }
+        return;
+    }
+    const std::size_t step = f.samples;
+    const std::size_t pixels = std::min<std::size_t>(f.width, lineSize / step);
+    if (step == 3) {
+        SwapRedBlue(line, row, pixels);
+        return;
+    }
+    const bool cmyk = f.photometric == PHOTOMETRIC_SEPARATED;
+    const std::size_t outStep = static_cast<std::size_t>(depth) / 8;
+    for (std::size_t x = 0; x < pixels; ++x) {
+        const std::uint8_t* p = line + x * step;
+        std::uint8_t* o = row + x * outStep;
+        if (cmyk) {
+            o[0] = static_cast<std::uint8_t>(std::max(0, 255 - p[2] - p[3]));
+            o[1] = static_cast<std::uint8_t>(std::max(0, 255 - p[1] - p[3]));
+            o[2] = static_cast<std::uint8_t>(std::max(0, 255 - p[0] - p[3]));
+        } else {
+            o[0] = p[2];
+            o[1] = p[1];
+            o[2] = p[0];
+            if (outStep == 4) o[3] = p[3];
+        }
+    }
+}
+
+// Contiguous stripped pictures, decoded a whole strip at a time.
+int ReadStrips(TIFF* tif, const Fields& f, int depth, std::optional<PackedDib>& out) {
     const int colours = f.samples < 2 ? 1 << f.bits : 0;
     auto dib = NewDib(f, depth, colours);
     if (!dib) return tiffcode::kOutOfMemory;
     if (colours) FillPalette(tif, f, *dib);
     const tmsize_t lineSize = TIFFScanlineSize(tif);
     if (lineSize <= 0) return tiffcode::kReadFailure;
-    std::vector<std::uint8_t> line;
+    const std::uint32_t band = BandRows(tif, f);
+    const std::uint64_t stripBytes = static_cast<std::uint64_t>(lineSize) * band;
+    if (stripBytes > kMaxDibBytes) return tiffcode::kOutOfMemory;
+    std::vector<std::uint8_t> strip;
     try {
-        line.resize(static_cast<std::size_t>(lineSize));
+        strip.resize(static_cast<std::size_t>(stripBytes));
     } catch (const std::bad_alloc&) {
         return tiffcode::kOutOfMemory;
     }
     const std::uint64_t stride = DibStride(f.width, depth);
     std::uint8_t* bits = dib->Data() + kBitmapInfoHeaderSize + std::size_t(colours) * 4;
     const bool bottomUp = f.orientation == ORIENTATION_BOTLEFT;
-    const bool invert = f.bits == 1 && f.samples < 2 && f.photometric == PHOTOMETRIC_MINISWHITE;
-    const bool cmyk = f.samples == 4 && f.photometric == PHOTOMETRIC_SEPARATED;
-    // Three-sample lines fit their DIB row, so they are read into it and swapped in place.
-    const bool inPlace = f.samples == 3 && static_cast<std::uint64_t>(lineSize) <= stride;
-    for (std::uint32_t r = 0; r < f.height; ++r) {
-        std::uint8_t* row = bits + (bottomUp ? r : f.height - 1 - r) * stride;
-        if (inPlace) {
-            if (TIFFReadScanline(tif, row, r, 0) < 0) return tiffcode::kReadFailure;
-            for (std::uint32_t x = 0; x < f.width; ++x) std::swap(row[x * 3], row[x * 3 + 2]);
-            continue;
-        }
-        if (TIFFReadScanline(tif, line.data(), r, 0) < 0) return tiffcode::kReadFailure;
-        if (f.samples < 2) {
-            const std::size_t n = std::min<std::size_t>(line.size(), stride);
-            if (invert) {
-                for (std::size_t i = 0; i < n; ++i) row[i] = static_cast<std::uint8_t>(~line[i]);
-            } else {
-                std::memcpy(row, line.data(), n);
-            }
-            continue;
-        }
-        const std::size_t step = f.samples;
-        const std::size_t outStep = static_cast<std::size_t>(depth) / 8;
-        for (std::uint32_t x = 0; x < f.width && (x + 1) * step <= line.size(); ++x) {
-            const std::uint8_t* p = line.data() + x * step;
-            std::uint8_t* o = row + x * outStep;
-            if (cmyk) {
-                o[0] = static_cast<std::uint8_t>(std::max(0, 255 - p[2] - p[3]));
-                o[1] = static_cast<std::uint8_t>(std::max(0, 255 - p[1] - p[3]));
-                o[2] = static_cast<std::uint8_t>(std::max(0, 255 - p[0] - p[3]));
-            } else {
-                o[0] = p[2];
-                o[1] = p[1];
-                o[2] = p[0];
-                if (outStep == 4) o[3] = p[3];
-            }
+    for (std::uint32_t top = 0, index = 0; top < f.height; top += band, ++index) {
+        const std::uint32_t rows = std::min(band, f.height - top);
+        const tmsize_t wanted = lineSize * static_cast<tmsize_t>(rows);
+        if (TIFFReadEncodedStrip(tif, index, strip.data(), wanted) < wanted) return tiffcode::kReadFailure;
+        for (std::uint32_t k = 0; k < rows; ++k) {
+            const std::uint32_t r = top + k;
+            std::uint8_t* row = bits + (bottomUp ? r : f.height - 1 - r) * stride;
+            StoreLine(f, depth, strip.data() + std::size_t{k} * static_cast<std::size_t>(lineSize),
+                      static_cast<std::size_t>(lineSize), row, static_cast<std::size_t>(stride));
         }
     }
     out = std::move(dib);
     return tiffcode::kOk;
 }
 
-}  // namespace
-
-int CountTiffDirectories(std::span<const std::uint8_t> d) {
-    if (d.size() < 8) return 0;
-    bool big;
-    if (d[0] == 'I' && d[1] == 'I') {
-        big = false;
-    } else if (d[0] == 'M' && d[1] == 'M') {
-        big = true;
-    } else {
-        return 0;
-    }
-    std::uint64_t offset = Read(d, 4, 4, big);
-    int count = 0;
-    while (offset != 0 && count < kMaxDirectories) {
-        if (offset + 2 > d.size()) break;
-        const std::uint64_t entries = Read(d, offset, 2, big);
-        const std::uint64_t next = offset + 2 + entries * 12;
-        if (next + 4 > d.size()) break;
-        ++count;
-        offset = Read(d, next, 4, big);
-    }
-    return count;
-}
-
-int DecodeTiff(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib) {
-    dib.reset();
-    const int directories = CountTiffDirectories(data);
+int Decode(Stream& stream, std::optional<PackedDib>& dib) {
+    const int directories = CountDirectories(stream);
     if (directories == 0) return tiffcode::kCannotOpen;
-    MemoryStream stream{data, 0};
     TiffPtr tif = OpenQuietly(stream);
     if (!tif) return tiffcode::kCannotOpen;
     if (directories >= 2 && !TIFFSetDirectory(tif.get(), 1)) return tiffcode::kReadFailure;
@@ -312,18 +371,35 @@ int DecodeTiff(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib
                           f.photometric == PHOTOMETRIC_YCBCR || f.photometric == PHOTOMETRIC_CIELAB ||
                           !(grey || colour);
     if (rgbaOnly) return ReadRgba(tif.get(), f, dib);
-    return ReadScanlines(tif.get(), f, depth, dib);
+    return ReadStrips(tif.get(), f, depth, dib);
+}
+
+}  // namespace
+
+int CountTiffDirectories(std::span<const std::uint8_t> data) {
+    Stream stream{data, nullptr, data.size(), 0};
+    return CountDirectories(stream);
+}
+
+int DecodeTiff(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib) {
+    dib.reset();
+    Stream stream{data, nullptr, data.size(), 0};
+    return Decode(stream, dib);
 }
 
 int ReadTiffFile(const std::string& path, std::optional<PackedDib>& dib) {
     dib.reset();
-    std::vector<std::uint8_t> bytes;
-    switch (ReadWholeFile(NativePath(path), bytes, kMaxImageFileBytes)) {
+    std::FILE* opened = nullptr;
+    switch (OpenRegularFile(NativePath(path), opened)) {
     case FileReadResult::Ok: break;
-    case FileReadResult::CannotOpen: return tiffcode::kCannotOpen;
-    case FileReadResult::NotRegularFile: return tiffcode::kCannotOpen;
     case FileReadResult::ReadFailure: return tiffcode::kReadFailure;
     case FileReadResult::TooLarge: return tiffcode::kOutOfMemory;
+    default: return tiffcode::kCannotOpen;
     }
-    return DecodeTiff(bytes, dib);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, &std::fclose);
+    if (std::fseek(opened, 0, SEEK_END) != 0) return tiffcode::kReadFailure;
+    const long size = std::ftell(opened);
+    if (size < 0) return tiffcode::kReadFailure;
+    Stream stream{{}, opened, static_cast<std::uint64_t>(size), 0};
+    return Decode(stream, dib);
 }

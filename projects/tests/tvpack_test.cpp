@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/tests/scratch_folder.h"
+#include "medialib/streams/nvff_format.h"
 #include "projects/internet_package_reader.h"
 #include "projects/package_extraction.h"
 #include "projects/tests/package_test_support.h"
@@ -81,18 +82,114 @@ TEST(PackageExtraction, RefusesAWayThroughALink) {
     EXPECT_FALSE(ExtractPackage(reader, folder / "dir", error));
     EXPECT_FALSE(fs::exists(folder / "outside" / "target"));
 
-    // A hard link to a file outside is replaced, not written through; a pipe is refused, not
-    // waited on; no member is left half written.
+    // A hard link to a file outside and a pipe are refused, neither written through nor waited
+    // on; a plain file is replaced; no member is left half written.
     fs::remove(folder / "dir" / "Media" / "a.bmp");
     WriteFile(folder / "outside" / "kept", std::string("kept"));
     fs::create_hard_link(folder / "outside" / "kept", folder / "dir" / "Media" / "a.bmp");
-    EXPECT_TRUE(ExtractPackage(reader, folder / "dir", error)) << error;
+    EXPECT_FALSE(ExtractPackage(reader, folder / "dir", error));
+    EXPECT_NE(error.find("hard link"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(folder / "outside" / "kept"), Bytes({'k', 'e', 'p', 't'}));
-    EXPECT_EQ(ReadFile(folder / "dir" / "Media" / "a.bmp"), Bytes({'a'}));
     fs::remove(folder / "dir" / "Media" / "a.bmp");
     ASSERT_EQ(::mkfifo((folder / "dir" / "Media" / "a.bmp").c_str(), 0600), 0);
     EXPECT_FALSE(ExtractPackage(reader, folder / "dir", error));
     EXPECT_FALSE(base_test::HasSaveTemporary(folder / "dir" / "Media"));
+    fs::remove(folder / "dir" / "Media" / "a.bmp");
+    WriteFile(folder / "dir" / "Media" / "a.bmp", std::string("old"));
+    EXPECT_TRUE(ExtractPackage(reader, folder / "dir", error)) << error;
+    EXPECT_EQ(ReadFile(folder / "dir" / "Media" / "a.bmp"), Bytes({'a'}));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder / "dir" / "Media"));
+}
+
+// The folder a member goes into is swapped for a link after the way was walked and before the
+// member is made (forced through the extractor's hook): the member still lands in the folder that
+// was walked, never in the link's target.
+TEST(PackageExtraction, AFolderSwappedForALinkMidwayCannotRedirectAMember) {
+    ScratchFolder folder;
+    WriteFile(folder / "p.tvi", AssemblePackage({{"TVData.bin", {'t'}}, {"Media\\a.bmp", {'a'}}}));
+    fs::create_directories(folder / "outside");
+    InternetPackageReader reader;
+    ASSERT_TRUE(reader.Open(folder / "p.tvi"));
+    ExtractOptions options;
+    options.beforeMember = [&](const std::string& name) {
+        if (name != "Media\\a.bmp") return;
+        fs::rename(folder / "dir" / "Media", folder / "dir" / "moved");
+        fs::create_directory_symlink(folder / "outside", folder / "dir" / "Media");
+    };
+    std::string error;
+    EXPECT_TRUE(ExtractPackage(reader, folder / "dir", error, options)) << error;
+    EXPECT_TRUE(fs::is_empty(folder / "outside"));
+    EXPECT_EQ(ReadFile(folder / "dir" / "moved" / "a.bmp"), Bytes({'a'}));
+}
+
+TEST(PackageExtraction, NamesThatClashOrHoldControlsAreRefusedBeforeAnythingIsWritten) {
+    const struct {
+        const char* what;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"same name twice", {"TVData.bin", "Media\\a.bmp", "Media\\a.bmp"}},
+        {"same name but for case", {"TVData.bin", "Media\\A.BMP", "media\\a.bmp"}},
+        {"a file where a folder goes", {"TVData.bin", "Media", "Media\\a.bmp"}},
+        {"a terminal escape", {"TVData.bin", "Media\\\x1b[31mred.bmp"}},
+        {"a line break", {"TVData.bin", "Media\\a\nb.bmp"}},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        std::vector<std::pair<std::string, Bytes>> members;
+        for (const std::string& name : c.names) members.push_back({name, {'x'}});
+        WriteFile(folder / "p.tvi", AssemblePackage(members));
+        InternetPackageReader reader;
+        ASSERT_TRUE(reader.Open(folder / "p.tvi")) << c.what;
+        std::string error;
+        EXPECT_FALSE(ExtractPackage(reader, folder / "dir", error)) << c.what;
+        EXPECT_FALSE(fs::exists(folder / "dir" / "TVData.bin")) << c.what;
+    }
+}
+
+TEST(Tvpack, ListingsShowControlBytesEscaped) {
+    ScratchFolder folder;
+    WriteFile(folder / "p.tvi", AssemblePackage({{"TVData.bin", {'t'}},
+                                                 {"Media\\\x1b[31mred\x7f\xc2\x9b\xff\xc3\xa9.bmp", {'x'}}}));
+    const ToolRun run = Tvpack({"list", (folder / "p.tvi").string()});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("Media\\\\x1B[31mred\\x7F\\xC2\\x9B\\xFF\xc3\xa9.bmp"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+}
+
+// A package of a few hundred kilobytes whose stated lengths add up to about 12 GB: refused before
+// anything is written, by the limit that --force lifts or else by the free space of the target.
+TEST(PackageExtraction, StatedLengthsAreSummedBeforeWriting) {
+    ScratchFolder folder;
+    // Three members of 150,000 code bytes each, stating 0xF0000000 bytes expanded: as much as such
+    // codes could give, so the reader accepts them; nothing is expanded before the sum is checked.
+    Bytes package(nvff::kMagics[2].begin(), nvff::kMagics[2].end());
+    const std::uint32_t codes = 150000;
+    ASSERT_LE(0xF0000000u, nvff::MaxOriginalLength(codes));
+    for (int i = 0; i < 3; ++i) {
+        package_test::PutLe32(package, 0xF0000000u);
+        package_test::PutLe32(package, codes);
+        package.insert(package.end(), codes, 0);
+    }
+    const auto directory = static_cast<std::uint32_t>(package.size());
+    package_test::PutLe32(package, 3);
+    for (const std::string name : {"TVData.bin", "Media\\a.bmp", "Media\\b.bmp"}) {
+        package_test::PutLe32(package, static_cast<std::uint32_t>(name.size()));
+        package.insert(package.end(), name.begin(), name.end());
+    }
+    package_test::PutLe32(package, directory);
+    WriteFile(folder / "big.tvi", package);
+
+    const std::string tvi = (folder / "big.tvi").string(), dir = (folder / "dir").string();
+    ToolRun run = Tvpack({"extract", tvi, dir});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("--force"), std::string::npos) << run.err;
+    // With --force the free space bounds it, or, where that much is free, the codes fail to
+    // expand: either way no member is left.
+    run = Tvpack({"extract", "--force", tvi, dir});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_FALSE(fs::exists(folder / "dir" / "TVData.bin"));
+    EXPECT_FALSE(base_test::HasSaveTemporary(folder / "dir"));
 }
 
 TEST(Tvpack, BuildListAndExtractRoundTrip) {

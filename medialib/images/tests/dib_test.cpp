@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using gdi::RGB;
 
 namespace {
@@ -225,6 +227,25 @@ TEST(DibFile, HostileHeadersAreRefusedBeforeAnyPixelIsTouched) {
         EXPECT_EQ(GetLastMediaError(), media_error::kBitmapCreation) << c.what;
         TempFolder folder;
         EXPECT_FALSE(WriteDibFile(folder.File("x.bmp"), dib)) << c.what;
+    }
+}
+
+// A few hundred bytes of runs may describe a picture larger than any bitmap can be; it is
+// refused as too large before a run is decoded.
+TEST(DibFile, RunCodedPicturesBeyondTheBitmapLimitAreRefusedUnread) {
+    std::vector<RGBQUAD> grey(256);
+    for (const auto& [width, height, refused] :
+         {std::tuple{8193, 8192, true}, std::tuple{8192, 8192, false}}) {
+        // Each row: a run of 255 pixels repeated, then end of line; a bitmap-sized picture needs
+        // no more than its rows' runs. End of picture after the first row.
+        std::vector<std::uint8_t> runs = {255, 7, 0, 0, 0, 1};
+        PackedDib dib = MakeDib(width, height, 8, grey, runs, BI_RLE8);
+        SetLastMediaError(0);
+        const auto read = ReadDibFromBytes(FileBytes(dib, 54 + 1024));
+        EXPECT_EQ(read.has_value(), !refused) << width;
+        if (refused) {
+            EXPECT_EQ(GetLastMediaError(), media_error::kOutOfMemory);
+        }
     }
 }
 

@@ -215,6 +215,79 @@ TEST(TiffReader, CmykTilesAndTheSecondDirectory) {
     EXPECT_EQ(PixelAt(*dib, 0, 0), gdi::RGB(100, 110, 120));
 }
 
+// Pictures taller than a band come out in the right order whichever corner they start from:
+// tiles and separate planes go through libtiff's RGBA reading one strip or tile row at a time.
+TEST(TiffReader, TallBandedPicturesKeepTheirRowOrder) {
+    TempFolder folder;
+    constexpr int kWidth = 20, kHeight = 100;
+    auto pixel = [](int x, int fileRow) {
+        return std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(fileRow),
+                                           9};
+    };
+    struct Case {
+        const char* name;
+        bool tiled;
+        bool separate;
+        int rowsPerStrip;
+    };
+    const Case cases[] = {{"tiles", true, false, 0},
+                          {"planes", false, true, 8},
+                          {"one tall strip of planes", false, true, kHeight},
+                          {"16-bit strips", false, false, 24}};
+    for (const Case& c : cases) {
+        for (bool bottomLeft : {false, true}) {
+            const bool wide = std::string(c.name) == "16-bit strips";
+            const auto bytes = WriteTiff(folder, [&](TIFF* tif) {
+                Tags(tif, kWidth, kHeight, 3, wide ? 16 : 8, PHOTOMETRIC_RGB);
+                if (bottomLeft) TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_BOTLEFT);
+                if (c.separate) TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_SEPARATE);
+                if (c.tiled) {
+                    TIFFSetField(tif, TIFFTAG_TILEWIDTH, 16);
+                    TIFFSetField(tif, TIFFTAG_TILELENGTH, 16);
+                    std::vector<std::uint8_t> tile(16 * 16 * 3, 0);
+                    for (int ty = 0; ty < kHeight; ty += 16) {
+                        for (int tx = 0; tx < kWidth; tx += 16) {
+                            for (int y = 0; y < 16; ++y) {
+                                for (int x = 0; x < 16; ++x) {
+                                    const auto p = pixel(tx + x, ty + y);
+                                    std::copy(p.begin(), p.end(), tile.begin() + (y * 16 + x) * 3);
+                                }
+                            }
+                            TIFFWriteTile(tif, tile.data(), tx, ty, 0, 0);
+                        }
+                    }
+                    return;
+                }
+                TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, c.rowsPerStrip);
+                for (int plane = 0; plane < (c.separate ? 3 : 1); ++plane) {
+                    for (int y = 0; y < kHeight; ++y) {
+                        std::vector<std::uint16_t> wideLine;
+                        std::vector<std::uint8_t> line;
+                        for (int x = 0; x < kWidth; ++x) {
+                            const auto p = pixel(x, y);
+                            for (int s = 0; s < 3; ++s) {
+                                if (c.separate && s != plane) continue;
+                                line.push_back(p[s]);
+                                wideLine.push_back(static_cast<std::uint16_t>(p[s] * 257));
+                            }
+                        }
+                        void* data = wide ? static_cast<void*>(wideLine.data()) : line.data();
+                        TIFFWriteScanline(tif, data, y, static_cast<std::uint16_t>(plane));
+                    }
+                }
+            });
+            std::optional<PackedDib> dib;
+            ASSERT_EQ(DecodeTiff(bytes, dib), tiffcode::kOk) << c.name;
+            for (int y = 0; y < kHeight; y += 7) {
+                const int fileRow = bottomLeft ? kHeight - 1 - y : y;
+                const auto p = pixel(5, fileRow);
+                EXPECT_EQ(PixelAt(*dib, 5, y), gdi::RGB(p[0], p[1], p[2]))
+                    << c.name << bottomLeft << " row " << y;
+            }
+        }
+    }
+}
+
 TEST(TiffReader, RefusalsAreQuietCodes) {
     TempFolder folder;
     std::optional<PackedDib> dib;

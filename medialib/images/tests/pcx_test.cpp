@@ -119,8 +119,16 @@ TEST(PcxReader, RefusesBadHeadersAndDataThatEndsEarly) {
     EXPECT_EQ(DecodePcx(Cat(PcxHeader(4, 2, 8, 1, 4), {1, 2, 0xC2}), dib), pcx::kReadFailure);
     EXPECT_EQ(DecodePcx(std::vector<std::uint8_t>(50, 10), dib), pcx::kReadFailure);
     // A header that claims a huge picture over a few bytes allocates nothing and fails.
-    EXPECT_EQ(DecodePcx(Cat(PcxHeader(16000, 16000, 8, 1, 16000), {0xFF, 0}), dib), pcx::kReadFailure);
+    EXPECT_EQ(DecodePcx(Cat(PcxHeader(8000, 8000, 8, 1, 8000), {0xFF, 0}), dib), pcx::kReadFailure);
+    // Beyond what a bitmap may hold (64 Mpx): refused by the header, before any decoding.
+    EXPECT_EQ(DecodePcx(Cat(PcxHeader(8193, 8192, 8, 1, 8194), {0xFF, 0}), dib), pcx::kBadHeader);
     EXPECT_EQ(DecodePcx(Cat(PcxHeader(20000, 2, 8, 1, 4), kLinesOwnRuns), dib), pcx::kBadHeader);
+    // Bytes per line of 0, or fewer than the width needs, used to decode a 144-byte header as a
+    // 16384 × 16384 picture.
+    const std::vector<std::uint8_t> run(16, 0xC1);
+    EXPECT_EQ(DecodePcx(Cat(PcxHeader(16384, 16384, 8, 1, 0), run), dib), pcx::kBadHeader);
+    EXPECT_EQ(DecodePcx(Cat(PcxHeader(4, 2, 8, 1, 3), kLinesOwnRuns), dib), pcx::kBadHeader);
+    EXPECT_EQ(DecodePcx(Cat(PcxHeader(9, 1, 1, 4, 1), kLinesOwnRuns), dib), pcx::kBadHeader);
     EXPECT_FALSE(dib);
 }
 

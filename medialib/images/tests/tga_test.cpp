@@ -128,10 +128,14 @@ TEST(TgaReader, RefusesUnsupportedHeadersAndShortData) {
     EXPECT_EQ(DecodeTga(rle, dib), tga::kReadFailure);
     // A huge picture over a few bytes is refused before anything is allocated.
     std::vector<std::uint8_t> huge = Header(10, 24, false);
-    Put16(huge, 12, 16000);
-    Put16(huge, 14, 16000);
+    Put16(huge, 12, 8000);
+    Put16(huge, 14, 8000);
     huge.insert(huge.end(), {0xFF, 1, 2, 3});
     EXPECT_EQ(DecodeTga(huge, dib), tga::kReadFailure);
+    // One beyond what a bitmap may hold is refused by its size, before its data is looked at.
+    Put16(huge, 12, 16000);
+    Put16(huge, 14, 16000);
+    EXPECT_EQ(DecodeTga(huge, dib), tga::kUnsupported);
     EXPECT_EQ(DecodeTga(std::vector<std::uint8_t>(10, 0), dib), tga::kReadFailure);
     EXPECT_FALSE(dib);
 }

@@ -1,0 +1,1 @@
+tavrin_benchmark(tiff_rgb LIBS tavrin_images)
