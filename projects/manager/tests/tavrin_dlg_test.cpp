@@ -24,12 +24,25 @@ using base_test::FileText;
 using base_test::ScratchFolder;
 using base_test::WriteText;
 
+QApplication* g_app = nullptr;
+
+// The application goes before the program's static objects do: a QApplication destroyed at exit
+// would outlive the input devices it owns.
+class AppEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override {
+        delete g_app;
+        g_app = nullptr;
+    }
+};
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
 QApplication& App() {
     static int argc = 1;
     static char name[] = "project_manager_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    if (g_app == nullptr) g_app = new QApplication(argc, argv);
+    return *g_app;
 }
 
 // A project manager in a scratch program folder, with the desktop replaced by records.
