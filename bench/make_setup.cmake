@@ -1,0 +1,1 @@
+tavrin_benchmark(make_setup LIBS tavrin_projects)
