@@ -29,7 +29,9 @@ void TileBackground(gdi::DC& dc, const gdi::HBITMAP& picture, const gdi::RECT& a
     const gdi::HBITMAP previous = memory->SelectBitmap(picture);
     for (int y = FirstTile(area.top, visible.top, h); y < visible.bottom; y += h)
         for (int x = FirstTile(area.left, visible.left, w); x < visible.right; x += w)
-            gdi::BitBlt(dc, x, y, std::min(w, area.right - x), std::min(h, area.bottom - y), memory.get(), 0,
-                        0, gdi::SRCCOPY);
+            gdi::BitBlt(dc, x, y,
+                        static_cast<int>(std::min<long long>(w, static_cast<long long>(area.right) - x)),
+                        static_cast<int>(std::min<long long>(h, static_cast<long long>(area.bottom) - y)),
+                        memory.get(), 0, 0, gdi::SRCCOPY);
     memory->SelectBitmap(previous);
 }

@@ -8,6 +8,20 @@
 #include "runtime/objects/vbutton.h"
 #include "runtime/objects/vtext_style.h"
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// from + length, held within 32 bits: a script may place an object anywhere.
+int32_t Extend(int32_t from, int length) {
+    const int64_t end = int64_t{from} + length;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(end, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 void CVButton::DrawWithEffect(gdi::DC& dc, bool effect) {
     if (glide_) Glide();
     if (colour_ != kNoColour) DrawColouredBox(dc, DisplayedRect().rect, colour_, style_, state_);
@@ -40,8 +54,8 @@ void CVButton::DrawPicture(gdi::DC& dc, bool effect) {
     if (picture.IsEmpty()) return;
     if (rect_.right == 0 || rect_.right == rect_.left) {
         const gdi::SIZE size = picture.Size();
-        rect_.right = rect_.left + size.cx;
-        rect_.bottom = rect_.top + size.cy;
+        rect_.right = Extend(rect_.left, size.cx);
+        rect_.bottom = Extend(rect_.top, size.cy);
     }
     const DisplayedArea area = DisplayedRect();
     if (effect && !scale_ && picture.plain && state_ == kStateNormal)
@@ -64,7 +78,7 @@ void CVButton::DrawButtonText(gdi::DC& dc) {
     look.verticalAlignment = style.verticalAlignment;
     const std::optional<int> height = DrawPlacedText(dc, text_, look, DisplayedRect().rect, autoHeight_);
     // The box follows the text from the next drawing on.
-    if (height) rect_.bottom = rect_.top + *height;
+    if (height) rect_.bottom = Extend(rect_.top, *height);
 }
 
 void CVButton::Preload() {

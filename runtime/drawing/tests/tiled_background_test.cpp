@@ -50,6 +50,8 @@ TEST(TileBackground, AFrameStartingFarOutsideKeepsItsTileGrid) {
     // A one-pixel picture over the largest frame a script can write covers only what shows.
     TileBackground(*canvas.dc, NumberedPicture(1, 1), {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
     EXPECT_EQ(canvas.bitmap->GetPixel(7, 7), gdi::RGB(10, 20, 30));
+    TileBackground(*canvas.dc, NumberedPicture(3, 3), {-2, -1, INT_MAX, INT_MAX});
+    EXPECT_EQ(canvas.bitmap->GetPixel(7, 7), gdi::RGB(10 + 9 % 3, 20 + 8 % 3, 30));
 }
 
 }  // namespace
