@@ -7,6 +7,7 @@
 
 class CVRect;
 class ImageCache;
+class QObject;
 struct CVTextStyle;
 namespace gdi {
 class DC;
@@ -55,4 +56,9 @@ public:
     virtual gdi::DC& ClientDC() = 0;
     // The pointer for the glide; null where there is none to move.
     virtual PointerControl* Pointer() = 0;
+
+    // --- Added for the objects' own drawing ---
+    // The widget whose key and mouse-button presses end an object's transition early; null (the
+    // default, for headless runs) lets every transition run to its end.
+    virtual QObject* TransitionInputView() { return nullptr; }
 };

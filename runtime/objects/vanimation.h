@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "medialib/images/cbmp.h"
 #include "runtime/objects/vrect.h"
 #include "script/token_kind.h"
 
@@ -13,6 +14,9 @@ public:
     CVAnimation() { rect_ = {0, 0, -1, -1}; }
     VClass ClassRecord() const override { return VClass::Animation; }
     void SetSource(const std::string& source) override { source_ = source; }
+    // The still picture of the last frame, when it was captured and STAY is on; otherwise nothing
+    // (a playing animation shows in a window of its own).
+    void Draw(gdi::DC& dc) override;
 
     std::string source_;
     int32_t click_ = Kind::EndWord;  // what a click does while it plays; Anim marks a video run
@@ -21,4 +25,5 @@ public:
     bool open_ = false;
     bool captured_ = false;
     bool repeat_ = false;  // LOOP: handed to the media player when it is opened
+    CBmp lastFrame_;       // the last frame shown, kept when the animation stops with STAY on
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/gdi/gdi_types.h"
@@ -19,6 +20,17 @@ public:
 
     VClass ClassRecord() const override { return VClass::Button; }
     void SetSource(const std::string& source) override { source_ = source; }
+
+    // The coloured box, the picture for the state and the text, in that order; a glide pending from
+    // an automatic click moves the pointer to the button first.
+    void Draw(gdi::DC& dc) override { DrawWithEffect(dc, false); }
+    // The same; with effect set (drawn at once onto the view) an unscaled picture in the normal
+    // state is revealed with the button's EFFECT.
+    void DrawWithEffect(gdi::DC& dc, bool effect);
+    // Loads the picture the button would show now into the image cache.
+    void Preload() override;
+    // The displayed rectangle, to be repainted.
+    std::optional<gdi::RECT> Hide() override;
 
     std::string source_;
     std::string rollImage_;
@@ -42,4 +54,11 @@ public:
     int32_t style_ = kStyleButton;
     std::string text_;
     std::string textStyleName_;
+
+private:
+    void Glide();
+    // The transparent colour the picture is drawn with: TRANS, or yellow for a round or oval shape.
+    std::optional<gdi::COLORREF> PictureKey() const;
+    void DrawPicture(gdi::DC& dc, bool effect);
+    void DrawButtonText(gdi::DC& dc);
 };

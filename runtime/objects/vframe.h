@@ -11,6 +11,11 @@ class CVFrame : public CVRect {
 public:
     CVFrame() { rect_ = {0, 0, 640, 480}; }
 
+    // The colour, then the BACKGROUND picture tiled from the top-left corner.
+    void Draw(gdi::DC& dc) override;
+    // The frame's rectangle; the frame named "base" takes the view's client area first, every time.
+    gdi::RECT Area();
+
     bool hasColour_ = false;
     gdi::COLORREF colour_ = 0;
     std::string background_;

@@ -5,18 +5,14 @@
 #include <string>
 
 #include "platform/gdi/gdi_types.h"
+#include "runtime/drawing/button_state.h"
+#include "runtime/drawing/displayed_rect.h"
 
 class CScriptReader;
 class ObjectHost;
 namespace gdi {
 class DC;
 }
-
-// Button states.
-inline constexpr int32_t kStateActive = 0;
-inline constexpr int32_t kStateRolledOver = 1;
-inline constexpr int32_t kStateInactive = 2;
-inline constexpr int32_t kStateNormal = 3;
 
 // The class records an object answers with when asked for its class. Only four classes have a
 // record of their own; frames, scenes, browsers, pages and programs answer Rect.
@@ -63,6 +59,12 @@ public:
     // Moves the top-left corner to (x, y) keeping the size; with right -1 (the natural size of
     // the media) only left and top are set.
     void MoveTo(int32_t x, int32_t y);
+    // Where the object shows on the view: its rectangle moved into its frame and cut at the frame's
+    // edges, with the clip offsets (displayed_rect.h). An object of the first frame (index 0), or of
+    // none, shows at its own rectangle. An unset frame index first takes the current frame.
+    DisplayedArea DisplayedRect();
+    // True when the point (client coordinates) lies in the displayed rectangle.
+    bool HitTest(gdi::POINT point);
 
     const std::string& Name() const { return name_; }
     // The presentation around the object; set by the document when it creates the object.
