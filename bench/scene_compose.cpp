@@ -44,6 +44,14 @@ public:
     gdi::POINT ClientOrigin() const override { return {}; }
     gdi::DC& ClientDC() override { return *dc_; }
     PointerControl* Pointer() override { return nullptr; }
+    void WaitForMedia(WaitedMedia*) override {}
+    void SetNotifySound(CVSound*, WaitedMedia*) override {}
+    void SetSkipNextPaint(bool) override {}
+    std::string ExpandPath(const std::string& text) const override { return text; }
+    void ClearFrame(int32_t) override {}
+    void Press(CVButton&, int32_t, bool) override {}
+    void RollEnter(CVButton&) override {}
+    void RollLeave(CVButton&) override {}
 
     std::vector<std::unique_ptr<CVRect>> objects;
 

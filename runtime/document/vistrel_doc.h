@@ -12,6 +12,7 @@
 #include "script/cursor_array.h"
 #include "script/script_reader.h"
 
+class ObjectHost;
 class WindowPlacer;
 
 // The runtime document: the header settings of the script, every object and text style (owned
@@ -61,6 +62,9 @@ public:
 
     // REQUIRES: placer outlives the load. Null leaves the base frame unplaced.
     void SetWindowPlacer(WindowPlacer* placer) { placer_ = placer; }
+    // The presentation that every object made by the grammar reaches through its host.
+    // REQUIRES: set before the load; host outlives the objects' use of it.
+    void SetObjectHost(ObjectHost* host) { host_ = host; }
 
     CScriptReader& Reader() { return reader_; }
     const CCursorArray<CVRect>& Objects() const { return objects_; }
@@ -133,12 +137,14 @@ private:
     CCursorArray<CVRect> objects_;
     CCursorArray<CVTextStyle> textStyles_;
     WindowPlacer* placer_ = nullptr;
+    ObjectHost* host_ = nullptr;
 };
 
 template <class T>
 T* CVistrelDoc::Append() {
     auto object = std::make_unique<T>();
     T* raw = object.get();
+    raw->SetHost(host_);
     objects_.Add(std::move(object));
     return raw;
 }

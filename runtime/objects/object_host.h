@@ -5,9 +5,12 @@
 
 #include "platform/gdi/gdi_types.h"
 
+class CVButton;
 class CVRect;
+class CVSound;
 class ImageCache;
 class QObject;
+class WaitedMedia;
 struct CVTextStyle;
 namespace gdi {
 class DC;
@@ -61,4 +64,26 @@ public:
     // The widget whose key and mouse-button presses end an object's transition early; null (the
     // default, for headless runs) lets every transition run to its end.
     virtual QObject* TransitionInputView() { return nullptr; }
+
+    // --- What the interpreter offers objects: the media wait and the followed sound for the media
+    // objects, the paint flag for video windows, path expansion, the clearing of a scene's frame
+    // (a scene's Hide) and the button operations that the mouse handling of buttons starts. ---
+
+    // Makes the scene wait for item until it has played (timer 124 polls it); null for none.
+    // REQUIRES: the item lives as long as its object.
+    virtual void WaitForMedia(WaitedMedia* item) = 0;
+    // The last asynchronous sound started, whose end is followed; null for none. REQUIRES: playing
+    // tells how the sound's channel is doing and lives as long as the sound.
+    virtual void SetNotifySound(CVSound* sound, WaitedMedia* playing) = 0;
+    // The next paint request of the view draws nothing (a video window is being opened).
+    virtual void SetSkipNextPaint(bool skip) = 0;
+    // "$MEDIA" or "$PATH" replaced in a browser address or a program's command line.
+    virtual std::string ExpandPath(const std::string& text) const = 0;
+    // Every object of the frame leaves the display list (media stop first).
+    virtual void ClearFrame(int32_t frameIndex) = 0;
+    // The click on a button (pause in milliseconds, silent for a group release), the pointer
+    // coming over it and leaving it.
+    virtual void Press(CVButton& button, int32_t pauseMs, bool silent) = 0;
+    virtual void RollEnter(CVButton& button) = 0;
+    virtual void RollLeave(CVButton& button) = 0;
 };

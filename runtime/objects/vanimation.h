@@ -23,7 +23,12 @@ public:
     bool sync_ = true;
     bool stay_ = true;
     bool open_ = false;
-    bool captured_ = false;
-    bool repeat_ = false;  // LOOP: handed to the media player when it is opened
-    CBmp lastFrame_;       // the last frame shown, kept when the animation stops with STAY on
+    bool captured_ = false;  // the halted flag: set by a failed DoHalt or the still-frame capture
+    bool repeat_ = false;    // LOOP: handed to the media player when it is opened
+    CBmp lastFrame_;         // the last frame shown, kept when the animation stops with STAY on
+
+    // The media commands DoHalt and DoRewind act on the channel; an animation that has not opened
+    // one has nothing to stop (Halt answers false) or rewind.
+    bool Halt() { return false; }
+    void Rewind() {}
 };

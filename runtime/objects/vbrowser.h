@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "runtime/objects/vrect.h"
@@ -12,4 +13,10 @@ public:
 
     std::string address_;
     bool scroll_ = false;
+
+    // Navigation acts on the browser's window, which exists only once the browser has been shown;
+    // before that there is nothing to navigate.
+    void Navigate(const std::string&) {}
+    // DoBrowserBack, DoBrowserForward, DoBrowserHome, DoBrowserRefresh or DoBrowserStop.
+    void BrowserCommand(int32_t) {}
 };

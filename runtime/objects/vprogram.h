@@ -11,4 +11,8 @@ public:
 
     std::string source_;
     std::string parameter_;
+
+    // DoProgram and RUN: the command line of SOURCE and PARAMETER is started. The program start
+    // lives with the other media objects' playing; this base does not start anything.
+    void RunProgram() {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "runtime/objects/vrect.h"
 #include "script/token_kind.h"
@@ -9,5 +10,8 @@
 // that of the enclosing frame.
 class CVScene : public CVRect {
 public:
+    // Killing a scene clears its frame: every object of that frame leaves the display list.
+    std::optional<gdi::RECT> Hide() override;
+
     int32_t effect_ = Kind::None;
 };

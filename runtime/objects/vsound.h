@@ -17,4 +17,9 @@ public:
     int32_t click_ = Kind::EndWord;
     bool open_ = false;
     bool loop_ = false;
+
+    // The media commands DoHalt and DoRewind act on the channel; a sound that has not opened one
+    // has nothing to stop (Halt answers false) or rewind.
+    bool Halt() { return false; }
+    void Rewind() {}
 };

@@ -55,6 +55,15 @@ public:
     gdi::POINT ClientOrigin() const override { return surface.ScreenOrigin(); }
     gdi::DC& ClientDC() override { return *clientDc; }
     PointerControl* Pointer() override { return &pointer; }
+    // The interpreter's side: drawing never asks for it.
+    void WaitForMedia(WaitedMedia*) override {}
+    void SetNotifySound(CVSound*, WaitedMedia*) override {}
+    void SetSkipNextPaint(bool) override {}
+    std::string ExpandPath(const std::string& text) const override { return text; }
+    void ClearFrame(int32_t) override {}
+    void Press(CVButton&, int32_t, bool) override {}
+    void RollEnter(CVButton&) override {}
+    void RollLeave(CVButton&) override {}
 
     QTemporaryDir folder;
     std::string mediaFolder;
