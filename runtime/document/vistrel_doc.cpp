@@ -22,6 +22,13 @@ void ReplaceAll(std::string& text, const std::string& placeholder, const std::st
     }
 }
 
+// Only the extension B4 (any case) names a built-in picture; "intro.mp4" is a file.
+bool IsBuiltInPicture(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    return dot != std::string::npos && name.size() - dot == 3 &&
+           (name[dot + 1] == 'B' || name[dot + 1] == 'b') && name[dot + 2] == '4';
+}
+
 std::string WithoutFinalSeparator(std::string path) {
     if (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
     return path;
@@ -76,7 +83,7 @@ std::string CVistrelDoc::MediaFolderPath() const {
 std::string CVistrelDoc::ResolveMediaFile(const std::string& name) const {
     // Built-in pictures ("BGD.B4", "RNN.B4") are resources of the program, even when a file of
     // that name exists.
-    if (name.size() > 2 && name.back() == '4') return name;
+    if (IsBuiltInPicture(name)) return name;
     std::string found = FindExistingFile(MediaFolderPath(), name);
     if (found.empty()) found = FindExistingFile(programFolder_ + kSetupFolder, name);
     if (found.empty()) ShowMessage(RuntimeString(kStringResourceMissing), name);

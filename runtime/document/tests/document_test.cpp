@@ -136,7 +136,12 @@ TEST_F(Document, ResolveMediaFile) {
     Write("Media/RNN.B4", "x");
     const std::string setupOnly = Write("bin/Setup/Tavrin/only.wav", "x");
 
+    Write("Media/intro.mp4", "x");
+    Write("Media/tab4", "x");
     EXPECT_EQ(doc->ResolveMediaFile("RNN.B4"), "RNN.B4");
+    EXPECT_EQ(doc->ResolveMediaFile("rnn.b4"), "rnn.b4");
+    EXPECT_EQ(doc->ResolveMediaFile("intro.mp4"), Dir() + "Media/intro.mp4");
+    EXPECT_EQ(doc->ResolveMediaFile("tab4"), Dir() + "Media/tab4");
     EXPECT_EQ(doc->ResolveMediaFile("Pics/Logo.bmp"), logo);
     EXPECT_EQ(doc->ResolveMediaFile("Pics\\Logo.bmp"), logo);
     EXPECT_EQ(doc->ResolveMediaFile("PICS\\logo.BMP"), logo);
