@@ -117,7 +117,12 @@ TEST_F(Document, MediaFolderAndPlaceholders) {
     EXPECT_EQ(doc->MediaFolderPath(), "/show/Media/");
     const std::pair<const char*, const char*> cases[] = {
         {"$MEDIA/intro.htm", "/show/Media/intro.htm"},
-        {"$MEDIA\\a $MEDIA\\b", "/show/Media\\a /show/Media\\b"},
+        {"$MEDIA\\a $MEDIA\\b", "/show/Media/a /show/Media/b"},
+        {"$MEDIA\\intro.htm", "/show/Media/intro.htm"},
+        {"$MEDIA\\Pages\\my page.htm", "/show/Media/Pages/my page.htm"},
+        {"$PATH\\viewer.exe http://host/a/b.htm", "/opt/tavrin/Setup/Tavrin/viewer.exe http://host/a/b.htm"},
+        {"run.exe a\\b $MEDIA\\c", "run.exe a\\b /show/Media/c"},
+        {"http://host/x\\y", "http://host/x\\y"},
         {"$PATH/setup.htm", "/opt/tavrin/Setup/Tavrin/setup.htm"},
         {"$MEDIA and $PATH", "/show/Media and $PATH"},
         {"$media/x", "$media/x"},
