@@ -49,9 +49,8 @@ void CVRect::SyncLayout(CScriptReader& reader, bool writeBack) {
                 x->value = rect_.left;
                 y->value = rect_.top;
             } else {
-                const int32_t width = rect_.Width();
-                const int32_t height = rect_.Height();
-                rect_ = {x->value, y->value, x->value + width, y->value + height};
+                // Keeps the size, or the natural size (right -1) of an animation.
+                MoveTo(x->value, y->value);
             }
         }
     }

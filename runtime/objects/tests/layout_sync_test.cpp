@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/document/tests/doc_fixture.h"
+#include "runtime/objects/vanimation.h"
 #include "runtime/objects/vbutton.h"
 #include "runtime/objects/vframe.h"
 #include "script/script_rewrite.h"
@@ -41,6 +42,14 @@ TEST_F(LayoutSync, RevertReadsTheDeclarationsNumbersBack) {
     frame.MoveTo(7, 8);
     frame.SyncLayout(doc->Reader(), true);
     EXPECT_EQ(RewriteText(doc->Reader().Tokens()).find("POSITION = 7"), std::string::npos);
+}
+
+TEST_F(LayoutSync, RevertKeepsTheNaturalSizeOfAnAnimation) {
+    ASSERT_TRUE(Load(InFrame("<ANIM NAME = \"a\" POS = 10, 20>")));
+    auto& animation = Object<CVAnimation>("a");
+    animation.MoveTo(300, 400);
+    animation.SyncLayout(doc->Reader(), false);
+    EXPECT_EQ(animation.rect_, (gdi::RECT{10, 20, -1, -1}));
 }
 
 TEST_F(LayoutSync, OnlyTheDeclaredNameLeadsToTheDeclaration) {
