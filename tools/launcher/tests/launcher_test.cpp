@@ -11,22 +11,17 @@
 
 namespace {
 
-TEST(LaunchCommand, FolderAndCommandLinesOfBothVariants) {
+TEST(LaunchCommand, FolderAndCommandsOfBothVariants) {
     EXPECT_EQ(ProgramFolderOf("/media/cd rom/Start.exe"), "/media/cd rom/");
     EXPECT_EQ(ProgramFolderOf("/Setup.exe"), "/");
     EXPECT_EQ(ProgramFolderOf("Setup.exe"), "");
-    EXPECT_EQ(LauncherCommandLine(LauncherVariant::kSetup, "/media/cd rom/"),
-              "/media/cd rom/Tavrin/Setup.exe");
-    EXPECT_EQ(LauncherCommandLine(LauncherVariant::kPresentation, "/media/cd rom/"),
-              "/media/cd rom/Tavrin/Vistrel.dll \"/media/cd rom/TVData.bin\"");
-}
-
-TEST(LaunchCommand, FolderWithAQuoteStillSplitsIntoTheRightPaths) {
-    const std::string folder = "/media/say \"hi\"/";
-    EXPECT_EQ(SplitCommandLine(LauncherCommandLine(LauncherVariant::kSetup, folder)),
-              (std::vector<std::string>{folder + "Tavrin/Setup.exe"}));
-    EXPECT_EQ(SplitCommandLine(LauncherCommandLine(LauncherVariant::kPresentation, folder)),
-              (std::vector<std::string>{folder + "Tavrin/Vistrel.dll", folder + "TVData.bin"}));
+    // Blanks and quotes in the folder stay inside the one program path and the one argument.
+    for (const std::string folder : {"/media/cd rom/", "/media/say \"hi\"/"}) {
+        EXPECT_EQ(LauncherCommandOf(LauncherVariant::kSetup, folder),
+                  (LauncherCommand{folder + "Tavrin/Setup.exe", {}}));
+        EXPECT_EQ(LauncherCommandOf(LauncherVariant::kPresentation, folder),
+                  (LauncherCommand{folder + "Tavrin/Vistrel.dll", {folder + "TVData.bin"}}));
+    }
 }
 
 struct LauncherRun {
@@ -58,12 +53,15 @@ protected:
 TEST_P(LauncherProcess, StartsItsProgramFromAFolderWithBlanksAndEndsWithTen) {
     const std::string root = folder / "CD Root/";
     folder.WriteRecorder(std::string("CD Root/Tavrin/") + GetParam().started);
+    // An executable at a shorter prefix of the folder's path must not run instead.
+    folder.WriteRecorder("CD");
     EXPECT_EQ(RunLauncher(), kLauncherExitCode);
     const auto lines = folder.WaitForRecord("CD Root/Tavrin/args.txt");
     ASSERT_TRUE(lines.has_value());
     std::vector<std::string> expected = {"[" + root + "Tavrin/" + GetParam().started + "]"};
     if (GetParam().passesData) expected.push_back("[" + root + "TVData.bin]");
     EXPECT_EQ(*lines, expected);
+    EXPECT_FALSE(std::filesystem::exists(folder / "args.txt"));
 }
 
 TEST_P(LauncherProcess, EndsWithTenWhenItsProgramIsMissing) {
