@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -35,12 +36,18 @@ void PrintTo(const LauncherRun& run, std::ostream* out) { *out << run.launcher; 
 class LauncherProcess : public ::testing::TestWithParam<LauncherRun> {
 protected:
     // Copies the built launcher into a CD root whose path holds blanks and runs it there.
-    int RunLauncher() {
+    int RunLauncher(bool withoutDisplay = false) {
         const std::filesystem::path target = folder.path() / "CD Root" / GetParam().launcher;
         std::filesystem::create_directories(target.parent_path());
         std::filesystem::copy_file(std::filesystem::path(TAVRIN_BIN_DIR) / GetParam().launcher, target);
         QProcess process;
         process.setProgram(QString::fromStdString(target.string()));
+        if (withoutDisplay) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(name);
+            process.setProcessEnvironment(environment);
+        }
         process.start();
         if (!process.waitForFinished(30000)) return -1;
         if (process.exitStatus() != QProcess::NormalExit) return -2;
@@ -62,6 +69,12 @@ TEST_P(LauncherProcess, StartsItsProgramFromAFolderWithBlanksAndEndsWithTen) {
     if (GetParam().passesData) expected.push_back("[" + root + "TVData.bin]");
     EXPECT_EQ(*lines, expected);
     EXPECT_FALSE(std::filesystem::exists(folder / "args.txt"));
+}
+
+TEST_P(LauncherProcess, StartsItsProgramWithoutADisplayToo) {
+    folder.WriteRecorder(std::string("CD Root/Tavrin/") + GetParam().started);
+    EXPECT_EQ(RunLauncher(true), kLauncherExitCode);
+    EXPECT_TRUE(folder.WaitForRecord("CD Root/Tavrin/args.txt").has_value());
 }
 
 TEST_P(LauncherProcess, EndsWithTenWhenItsProgramIsMissing) {
