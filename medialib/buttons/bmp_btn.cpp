@@ -215,11 +215,8 @@ void CBmpBtn::Pressed() {
         m_repeatTimer.start(IsDigit(m_state) && m_state == '0' ? 0 : 10);
         return;
     }
-    if (!caption.sound.empty()) {
-        const bool absolute =
-            caption.sound[0] == '/' || (caption.sound.size() > 1 && caption.sound[1] == ':');
-        PlayClickSound(absolute ? NativePath(caption.sound) : ModuleFolder() + NativePath(caption.sound));
-    }
+    // The same rule as for the caption's pictures.
+    if (!caption.sound.empty()) PlayClickSound(ProgramFilePath(caption.sound));
 }
 
 void CBmpBtn::RepeatTick() {

@@ -17,6 +17,12 @@ std::string ModuleFolder() {
     return text;
 }
 
+std::string ProgramFilePath(const std::string& name) {
+    const bool absolute =
+        !name.empty() && (name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'));
+    return absolute ? NativePath(name) : ModuleFolder() + NativePath(name);
+}
+
 std::string SplitPath(std::string_view path, int part) {
     std::string_view drive;
     if (path.size() >= 2 && path[1] == ':' &&

@@ -16,6 +16,10 @@ std::string SplitPath(std::string_view path, int part);
 // True when something exists at the path (a file-status query).
 bool FileExists(std::string_view path);
 
+// A file named by a caption or a program setting: an absolute name (a leading separator or a
+// drive) as it is, any other name inside the program folder. Pictures and sounds alike.
+std::string ProgramFilePath(const std::string& name);
+
 // The path with "\" turned into "/" where that is the separator, so that names written for the
 // original platform reach the same file.
 std::string NativePath(std::string_view path);

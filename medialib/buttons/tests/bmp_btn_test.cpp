@@ -181,6 +181,25 @@ TEST_F(BmpBtnTest, PressPlaysTheClickSound) {
     silent->Click();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0].ends_with("/click.wav")) << played[0];
+
+    // Absolute names are taken as they are, as for pictures: a leading slash or backslash, a drive.
+    const struct {
+        const char* caption;
+        const char* path;
+    } absolute[] = {
+        {"C:Go~w:/sounds/a~", "/sounds/a.wav"},
+        {"C:Go~w:\\sounds\\b~", "/sounds/b.wav"},
+        {"C:Go~w:D:/c~", "D:/c.wav"},
+    };
+    int id = 52;
+    for (const auto& c : absolute) {
+        played.clear();
+        CBmpBtn* other = Add(id++, c.caption);
+        Press(*other);
+        Release(*other);
+        ASSERT_EQ(played.size(), 1u) << c.caption;
+        EXPECT_EQ(played[0], c.path) << c.caption;
+    }
 }
 
 TEST_F(BmpBtnTest, CaptionHelpersEditTheWindowText) {
