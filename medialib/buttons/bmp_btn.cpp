@@ -3,6 +3,7 @@
 #include "medialib/buttons/button_look.h"
 #include "medialib/buttons/caption_entries.h"
 #include "medialib/buttons/click_sound.h"
+#include "medialib/buttons/program_strings.h"
 #include "medialib/controls/control_id.h"
 #include "medialib/controls/dialog_units.h"
 #include "medialib/images/builtin_resources.h"
@@ -100,7 +101,7 @@ void CBmpBtn::SetCaptionEntry(const std::string& entry) { SetCaption(::SetCaptio
 
 void CBmpBtn::SetCaptionText(const std::string& text) { SetCaptionEntry("C:" + text + "~"); }
 
-ParsedCaption CBmpBtn::Parse() const { return ParseCaption(Caption()); }
+ParsedCaption CBmpBtn::Parse() const { return ParseCaption(Caption(), ProgramStrings()); }
 
 char CBmpBtn::Type() const { return Parse().type; }
 

@@ -1,5 +1,6 @@
 #include "medialib/buttons/bmp_btn.h"
 #include "medialib/buttons/click_sound.h"
+#include "medialib/buttons/program_strings.h"
 #include "medialib/buttons/tests/test_support.h"
 #include "medialib/controls/control_id.h"
 
@@ -200,6 +201,18 @@ TEST_F(BmpBtnTest, PressPlaysTheClickSound) {
         ASSERT_EQ(played.size(), 1u) << c.caption;
         EXPECT_EQ(played[0], c.path) << c.caption;
     }
+}
+
+TEST_F(BmpBtnTest, ColourSchemeKeyReadsTheProgramsStringTable) {
+    CBmpBtn* button = Add(55, "c:101~");
+    button->setGeometry(0, 0, 40, 24);
+    const QRgb grey = button->RenderCurrentLook().pixel(20, 12) & 0xFFFFFF;
+    EXPECT_EQ(grey, 0xC0C0C0u);  // no table: the default fill
+    const ScopedProgramStrings strings([](int id) -> std::optional<std::string> {
+        if (id == 101) return "00";  // black fill and outer light
+        return std::nullopt;
+    });
+    EXPECT_EQ(button->RenderCurrentLook().pixel(20, 12) & 0xFFFFFF, 0u);
 }
 
 TEST_F(BmpBtnTest, CaptionHelpersEditTheWindowText) {
