@@ -81,18 +81,25 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 CBmpBtn::CBmpBtn(QWidget* parent, int id, const std::string& caption) : QPushButton(parent) {
     SetControlId(this, id);
-    setText(QString::fromStdString(caption));
+    SetCaption(caption);
     setMouseTracking(true);
     setAutoDefault(false);
     m_repeatTimer.setSingleShot(false);
     connect(&m_repeatTimer, &QTimer::timeout, this, &CBmpBtn::RepeatTick);
 }
 
-std::string CBmpBtn::Caption() const { return text().toStdString(); }
+std::string CBmpBtn::Caption() const { return m_caption; }
 
 void CBmpBtn::SetCaption(const std::string& caption) {
-    setText(QString::fromStdString(caption));
+    m_caption = caption;
+    setText(QString::fromStdString(ParseCaption(caption).text));
     update();
+}
+
+bool CBmpBtn::event(QEvent* event) {
+    if (event->type() != QEvent::Shortcut) return QPushButton::event(event);
+    if (isEnabled()) Click();
+    return true;
 }
 
 std::string CBmpBtn::GetCaptionValue(char key) const { return ::GetCaptionValue(Caption(), key); }

@@ -5,8 +5,10 @@
 #include "medialib/controls/control_id.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 
 #include <memory>
 #include <utility>
@@ -213,6 +215,32 @@ TEST_F(BmpBtnTest, ColourSchemeKeyReadsTheProgramsStringTable) {
         return std::nullopt;
     });
     EXPECT_EQ(button->RenderCurrentLook().pixel(20, 12) & 0xFFFFFF, 0u);
+}
+
+TEST_F(BmpBtnTest, OnlyTheDisplayedTextsMnemonicIsAShortcutAndItClicks) {
+    struct Case {
+        const char* caption;
+        QKeySequence shortcut;
+    };
+    const Case cases[] = {
+        {"U:/data/R&D/pic.bmp~L:/~", QKeySequence()},
+        {"C:Save~U:R&D.bmp~", QKeySequence()},
+        {"C:&Loop~T:C~", QKeySequence(Qt::ALT | Qt::Key_L)},
+        {"Sa&ve", QKeySequence(Qt::ALT | Qt::Key_V)},
+    };
+    int id = 61;
+    for (const Case& c : cases) {
+        CBmpBtn* button = Add(id++, c.caption);
+        EXPECT_EQ(button->shortcut(), c.shortcut) << c.caption;
+        EXPECT_EQ(button->Caption(), c.caption);
+    }
+    // The shortcut goes through press and release: the check box toggles.
+    CBmpBtn* box = Add(70, "C:&Loop~T:C~");
+    QShortcutEvent shortcut(box->shortcut(), 0);
+    QCoreApplication::sendEvent(box, &shortcut);
+    EXPECT_TRUE(box->IsChecked());
+    QCoreApplication::sendEvent(box, &shortcut);
+    EXPECT_FALSE(box->IsChecked());
 }
 
 TEST_F(BmpBtnTest, CaptionHelpersEditTheWindowText) {
