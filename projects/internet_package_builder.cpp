@@ -11,6 +11,7 @@
 #include "base/little_endian.h"
 #include "medialib/streams/nvff_file.h"
 #include "projects/internet_package_format.h"
+#include "projects/package_extraction.h"
 
 namespace fs = std::filesystem;
 
@@ -183,6 +184,14 @@ std::optional<std::vector<std::string>> CollectPackageMembers(const fs::path& se
     std::error_code ignored;
     if (fs::is_directory(media, ignored) && !WalkMediaFolder(media, tvi::kMediaFolder, members, error)) {
         return std::nullopt;
+    }
+    // A package that its own extractor would refuse is no package: the same rule holds here.
+    for (const std::string& name : members) {
+        std::string why;
+        if (!MemberRelativePath(name, why)) {
+            error = MemberFile(setupFolder, name).string() + ": cannot be packed, " + why;
+            return std::nullopt;
+        }
     }
     if (members.size() > tvi::kMaxMembers) {
         error = setupFolder.string() + ": more than " + std::to_string(tvi::kMaxMembers) + " files to pack";

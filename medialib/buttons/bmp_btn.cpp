@@ -3,6 +3,7 @@
 #include "medialib/buttons/button_look.h"
 #include "medialib/buttons/caption_entries.h"
 #include "medialib/buttons/click_sound.h"
+#include "medialib/buttons/program_strings.h"
 #include "medialib/controls/control_id.h"
 #include "medialib/controls/dialog_units.h"
 #include "medialib/images/builtin_resources.h"
@@ -80,18 +81,25 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 CBmpBtn::CBmpBtn(QWidget* parent, int id, const std::string& caption) : QPushButton(parent) {
     SetControlId(this, id);
-    setText(QString::fromStdString(caption));
+    SetCaption(caption);
     setMouseTracking(true);
     setAutoDefault(false);
     m_repeatTimer.setSingleShot(false);
     connect(&m_repeatTimer, &QTimer::timeout, this, &CBmpBtn::RepeatTick);
 }
 
-std::string CBmpBtn::Caption() const { return text().toStdString(); }
+std::string CBmpBtn::Caption() const { return m_caption; }
 
 void CBmpBtn::SetCaption(const std::string& caption) {
-    setText(QString::fromStdString(caption));
+    m_caption = caption;
+    setText(QString::fromStdString(ParseCaption(caption).text));
     update();
+}
+
+bool CBmpBtn::event(QEvent* event) {
+    if (event->type() != QEvent::Shortcut) return QPushButton::event(event);
+    if (isEnabled()) Click();
+    return true;
 }
 
 std::string CBmpBtn::GetCaptionValue(char key) const { return ::GetCaptionValue(Caption(), key); }
@@ -100,7 +108,7 @@ void CBmpBtn::SetCaptionEntry(const std::string& entry) { SetCaption(::SetCaptio
 
 void CBmpBtn::SetCaptionText(const std::string& text) { SetCaptionEntry("C:" + text + "~"); }
 
-ParsedCaption CBmpBtn::Parse() const { return ParseCaption(Caption()); }
+ParsedCaption CBmpBtn::Parse() const { return ParseCaption(Caption(), ProgramStrings()); }
 
 char CBmpBtn::Type() const { return Parse().type; }
 
@@ -215,11 +223,8 @@ void CBmpBtn::Pressed() {
         m_repeatTimer.start(IsDigit(m_state) && m_state == '0' ? 0 : 10);
         return;
     }
-    if (!caption.sound.empty()) {
-        const bool absolute =
-            caption.sound[0] == '/' || (caption.sound.size() > 1 && caption.sound[1] == ':');
-        PlayClickSound(absolute ? NativePath(caption.sound) : ModuleFolder() + NativePath(caption.sound));
-    }
+    // The same rule as for the caption's pictures.
+    if (!caption.sound.empty()) PlayClickSound(ProgramFilePath(caption.sound));
 }
 
 void CBmpBtn::RepeatTick() {

@@ -36,7 +36,9 @@ public:
     // id is the control identifier of the dialog template (see control_id.h).
     explicit CBmpBtn(QWidget* parent = nullptr, int id = -1, const std::string& caption = {});
 
-    // The caption is the window text (UTF-8).
+    // The caption (UTF-8) is the button's own: the Qt button text is only the displayed text, so
+    // that an "&" elsewhere in the caption (a picture path) makes no shortcut, and the displayed
+    // text's mnemonic does.
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     std::string GetCaptionValue(char key) const;
@@ -94,6 +96,8 @@ signals:
     void command(int id, int code);
 
 protected:
+    // A mnemonic shortcut clicks as the mouse does (press, then release).
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -114,6 +118,7 @@ private:
     int Id() const;
 
     char m_state = 'U';
+    std::string m_caption;
     bool m_held = false;      // the left button went down on this button and is still down
     bool m_selected = false;  // held with the cursor inside: the press look
     bool m_cursorLoaded = false;

@@ -23,10 +23,6 @@ BuiltinBitmapLookup& Lookup() {
     return lookup;
 }
 
-bool IsAbsolute(const std::string& name) {
-    return name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':');
-}
-
 }  // namespace
 
 ScopedBuiltinBitmapLookup::ScopedBuiltinBitmapLookup(BuiltinBitmapLookup lookup)
@@ -42,7 +38,7 @@ gdi::HBITMAP LookupBuiltinBitmap(const std::string& name) {
 gdi::HBITMAP LoadButtonBitmap(const std::string& name) {
     if (name.empty()) return nullptr;
     if (name[0] == '<' || name[0] == '>' || name[0] == '=') return LookupBuiltinBitmap(name);
-    const std::string path = IsAbsolute(name) ? NativePath(name) : ModuleFolder() + NativePath(name);
+    const std::string path = ProgramFilePath(name);
     gdi::HBITMAP bitmap;
     gdi::HPALETTE palette;
     if (!LoadImageFile(path, bitmap, palette)) return nullptr;

@@ -14,7 +14,7 @@ bool WriteDibFile(const std::string& path, const PackedDib& dib) {
     WriteLe32(header + 10, static_cast<std::uint32_t>(kBitmapFileHeaderSize + layout->bitsOffset));
 
     AtomicFileWriter file;
-    return file.Open(NativePath(path)) && file.Write(header, kBitmapFileHeaderSize) &&
+    return file.Open(NativeSavePath(path)) && file.Write(header, kBitmapFileHeaderSize) &&
            file.Write(dib.Data(), dib.Size()) && file.Commit();
 }
 

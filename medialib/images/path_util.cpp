@@ -17,6 +17,12 @@ std::string ModuleFolder() {
     return text;
 }
 
+std::string ProgramFilePath(const std::string& name) {
+    const bool absolute =
+        !name.empty() && (name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'));
+    return absolute ? NativePath(name) : ModuleFolder() + NativePath(name);
+}
+
 std::string SplitPath(std::string_view path, int part) {
     std::string_view drive;
     if (path.size() >= 2 && path[1] == ':' &&
@@ -38,13 +44,41 @@ std::string SplitPath(std::string_view path, int part) {
     }
 }
 
-std::string NativePath(std::string_view path) {
-    std::string native(path);
-#if !defined(_WIN32)
-    for (char& c : native)
+namespace {
+
+std::string WithSlashes(std::string_view path) {
+    std::string converted(path);
+    for (char& c : converted)
         if (c == '\\') c = '/';
+    return converted;
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view path) {
+#if defined(_WIN32)
+    return std::string(path);
+#else
+    // A backslash is an ordinary character in a file name here: the name as written wins when
+    // something of that name exists.
+    if (path.find('\\') == std::string_view::npos) return std::string(path);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(std::string(path)), ec)) return std::string(path);
+    return WithSlashes(path);
 #endif
-    return native;
+}
+
+std::string NativeSavePath(std::string_view path) {
+#if defined(_WIN32)
+    return std::string(path);
+#else
+    if (path.find('\\') == std::string_view::npos) return std::string(path);
+    const std::string converted = WithSlashes(path);
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(converted).parent_path();
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return converted;
+    return std::string(path);
+#endif
 }
 
 bool FileExists(std::string_view path) {

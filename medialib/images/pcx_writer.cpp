@@ -148,7 +148,7 @@ int SavePcxFile(const std::string& path, const PackedDib& dib, const gdi::HPALET
     const int result = EncodePcx(dib, palette, bytes);
     if (result != pcx::kOk) return result;
     AtomicFileWriter file;
-    if (!file.Open(NativePath(path))) return pcx::kCannotOpen;
+    if (!file.Open(NativeSavePath(path))) return pcx::kCannotOpen;
     if (!file.Write(bytes.data(), bytes.size()) || !file.Commit()) return pcx::kWriteFailure;
     return pcx::kOk;
 }

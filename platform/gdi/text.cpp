@@ -274,8 +274,20 @@ QFont FontFromLogFont(const LOGFONT& logFont) {
 QString DecodeText(std::string_view text) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (decoder.hasError()) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    return decoded;
+    if (!decoder.hasError()) return decoded;
+    // Scripts written on Windows: Windows-1252, which is Latin-1 except for 0x80 to 0x9F (euro,
+    // curly quotes, dashes, ...). The five unassigned bytes keep their Latin-1 code.
+    static constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString windows;
+    windows.reserve(static_cast<qsizetype>(text.size()));
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        windows.append(byte >= 0x80 && byte < 0xA0 ? QChar(kHigh[byte - 0x80]) : QChar(byte));
+    }
+    return windows;
 }
 
 int DrawText(DC& dc, std::string_view text, RECT& rect, unsigned format) {

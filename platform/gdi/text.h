@@ -2,7 +2,7 @@
 
 // Text in the DC's selected font, text colour and background mode. Text needs a QGuiApplication
 // (fonts come from the platform); without one, every function here fails and draws nothing.
-// Strings are UTF-8; bytes that are not valid UTF-8 are read as Latin-1.
+// Strings are UTF-8; bytes that are not valid UTF-8 are read as Windows-1252.
 
 #include "platform/gdi/device_context.h"
 
@@ -50,7 +50,7 @@ bool TextOut(DC& dc, int x, int y, std::string_view text);
 bool GetTextExtentPoint(DC& dc, std::string_view text, SIZE& size);
 bool GetTextMetrics(DC& dc, TEXTMETRIC& metrics);
 
-// Decodes bytes as UTF-8, or as Latin-1 when they are not valid UTF-8.
+// Decodes bytes as UTF-8, or as Windows-1252 when they are not valid UTF-8.
 QString DecodeText(std::string_view text);
 
 }  // namespace gdi

@@ -16,6 +16,8 @@ constexpr int kMciNotifyFailure = 8;
 class MciNotifyEvent : public QEvent {
 public:
     MciNotifyEvent(int code, QString device);
+    // A copy keeps a notice that arrives during a transition for after it.
+    MciNotifyEvent* clone() const override { return new MciNotifyEvent(*this); }
 
     static QEvent::Type EventType();
     int code() const { return code_; }

@@ -86,6 +86,8 @@ ResolvedProgram SearchPath(const std::string& name) {
     return {"", foundUnrunnable ? kStartBadFormat : kStartFileNotFound};
 }
 
+int StartResolvedProgram(const ResolvedProgram& program, const std::vector<std::string>& arguments);
+
 }  // namespace
 
 ResolvedProgram ResolveProgram(const std::string& program) {
@@ -107,26 +109,33 @@ ProgramCommand ParseProgramCommand(std::string_view commandLine) {
     std::size_t programWords = 1;
     command.program = ResolveProgram(words[0].text);
     const bool isPath = words[0].text.find('/') != std::string::npos;
-    if (isPath && !words[0].hadQuote && command.program.result != kStartSucceeded) {
-        // An unquoted path with blanks: try the first words joined as they stand in the line. A
-        // bare name is never joined, so that its arguments cannot turn it into a relative path.
-        std::optional<std::pair<std::size_t, ResolvedProgram>> unrunnable;
-        if (command.program.result == kStartBadFormat) unrunnable.emplace(1, command.program);
-        for (std::size_t last = 1; last < words.size() && last < kMaxJoinedWords; ++last) {
-            if (words[last].hadQuote) break;
-            const std::string joined(commandLine.substr(words[0].begin, words[last].end - words[0].begin));
-            ResolvedProgram candidate = ResolveProgram(joined);
-            if (candidate.result == kStartSucceeded) {
-                command.program = std::move(candidate);
-                programWords = last + 1;
-                unrunnable.reset();
-                break;
-            }
-            if (candidate.result == kStartBadFormat && !unrunnable) unrunnable.emplace(last + 1, candidate);
+    if (isPath && !words[0].hadQuote) {
+        // An unquoted path with blanks: the words joined as they stand in the line, the longest
+        // text that names an executable first, so that a program at a shorter prefix of the
+        // folder's path (".../cd" beside ".../cd rom/...") never runs instead. A bare name is
+        // never joined, so that its arguments cannot turn it into a relative path.
+        std::size_t joinable = 1;
+        while (joinable < words.size() && joinable < kMaxJoinedWords && !words[joinable].hadQuote) ++joinable;
+        auto joined = [&](std::size_t count) {
+            return ResolveProgram(
+                std::string(commandLine.substr(words[0].begin, words[count - 1].end - words[0].begin)));
+        };
+        bool found = false;
+        for (std::size_t count = joinable; count > 1 && !found; --count) {
+            ResolvedProgram candidate = joined(count);
+            if (candidate.result != kStartSucceeded) continue;
+            command.program = std::move(candidate);
+            programWords = count;
+            found = true;
         }
-        if (unrunnable) {
-            programWords = unrunnable->first;
-            command.program = unrunnable->second;
+        // Nothing runs: the shortest text that names an existing file decides the result.
+        for (std::size_t count = 1; !found && command.program.result != kStartSucceeded &&
+                                    command.program.result != kStartBadFormat && count < joinable;) {
+            ++count;
+            ResolvedProgram candidate = joined(count);
+            if (candidate.result != kStartBadFormat) continue;
+            command.program = std::move(candidate);
+            programWords = count;
         }
     }
     for (std::size_t i = programWords; i < words.size(); ++i) command.arguments.push_back(words[i].text);
@@ -135,12 +144,22 @@ ProgramCommand ParseProgramCommand(std::string_view commandLine) {
 
 int StartProgram(std::string_view commandLine) {
     const ProgramCommand command = ParseProgramCommand(commandLine);
-    if (command.program.result != kStartSucceeded) return command.program.result;
+    return StartResolvedProgram(command.program, command.arguments);
+}
+
+int StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    return StartResolvedProgram(ResolveProgram(program), arguments);
+}
+
+namespace {
+
+int StartResolvedProgram(const ResolvedProgram& program, const std::vector<std::string>& arguments) {
+    if (program.result != kStartSucceeded) return program.result;
 
     // Everything the children need is made before forking: after fork only async-signal-safe calls.
     std::vector<std::string> strings;
-    strings.push_back(command.program.path);
-    strings.insert(strings.end(), command.arguments.begin(), command.arguments.end());
+    strings.push_back(program.path);
+    strings.insert(strings.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& s : strings) argv.push_back(s.data());
     argv.push_back(nullptr);
@@ -194,3 +213,5 @@ int StartProgram(std::string_view commandLine) {
     if (got == sizeof error) return ResultFromErrno(error);
     return kStartSucceeded;
 }
+
+}  // namespace

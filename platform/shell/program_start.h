@@ -28,7 +28,7 @@ struct ResolvedProgram {
 ResolvedProgram ResolveProgram(const std::string& program);
 
 // The program and arguments of a command line. An unquoted program path (a first word with a
-// slash) that holds blanks is found by joining the following unquoted words: the shortest joined
+// slash) that holds blanks is found by joining the following unquoted words: the longest joined
 // text that names an executable file wins. The line ends at its first NUL character.
 struct ProgramCommand {
     ResolvedProgram program;
@@ -41,3 +41,6 @@ ProgramCommand ParseProgramCommand(std::string_view commandLine);
 // caller. Returns kStartSucceeded, or kStartFileNotFound, kStartPathNotFound, kStartBadFormat or
 // kStartOutOfResources from the cause of the failure.
 int StartProgram(std::string_view commandLine);
+// The same for a program and its arguments handed over as they are: nothing is split or joined.
+// The program is resolved as ResolveProgram does.
+int StartProgram(const std::string& program, const std::vector<std::string>& arguments);

@@ -262,3 +262,14 @@ TEST(Tvpack, ProgramExitsWithOneOnBadUse) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
+
+TEST(Tvpack, BuildRefusesANameItsExtractorWouldRefuse) {
+    ScratchFolder folder;
+    fs::create_directories(folder / "Setup" / "Media");
+    WriteFile(folder / "Setup" / "TVData.bin", Bytes{'t'});
+    WriteFile(folder / "Setup" / "Media" / "clip:1.wav", Bytes{'w'});
+    const ToolRun build = Tvpack({"build", (folder / "Setup").string(), (folder / "o.tvi").string()});
+    EXPECT_EQ(build.code, 1);
+    EXPECT_NE(build.err.find("clip:1.wav: cannot be packed"), std::string::npos) << build.err;
+    EXPECT_FALSE(fs::exists(folder / "o.tvi"));
+}

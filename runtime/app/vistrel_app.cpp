@@ -5,9 +5,11 @@
 #include <iostream>
 #include <optional>
 
+#include "medialib/buttons/program_strings.h"
 #include "medialib/dialogs/message_box.h"
 #include "platform/message/message_display.h"
 #include "runtime/app/vistrel_start.h"
+#include "runtime/document/runtime_strings.h"
 #include "runtime/view/presentation_window.h"
 
 CVistrelApp::CVistrelApp() = default;
@@ -28,6 +30,12 @@ int CVistrelApp::Run(int argc, char** argv) {
     const QString platform = QGuiApplication::platformName();
     std::optional<ScopedMessageDisplay> messageBox;
     if (platform != "offscreen" && platform != "minimal") messageBox.emplace(MessageBoxDisplay());
+    // The runtime's string table reaches its buttons' captions (their c key).
+    const ScopedProgramStrings strings([](int id) -> std::optional<std::string> {
+        std::string text = RuntimeString(id);
+        if (text.empty()) return std::nullopt;
+        return text;
+    });
     const int code = InitInstance(arguments.path) ? QApplication::exec() : kExitScriptError;
     // Widgets must go before the application object does.
     doc_.SetWindowPlacer(nullptr);

@@ -203,6 +203,9 @@ void CVistrelDoc::PlaceBase(CVRect& frame) {
 void CVistrelDoc::ParseFrame() {
     CVFrame* frame = Append<CVFrame>();
     const int32_t index = objects_.Count() - 1;
+    // A frame holds its own index and its scenes that index, whether it has a name or not.
+    parseFrame_ = index;
+    frame->frameIndex_ = index;
     bool firstFrame = false;
     bool open = true;
     while (open) {
@@ -214,8 +217,6 @@ void CVistrelDoc::ParseFrame() {
             break;
         case Kind::Name: {
             NameObject(*frame);
-            parseFrame_ = index;
-            frame->frameIndex_ = index;
             firstFrame = index == 0;
             break;
         }

@@ -22,6 +22,35 @@ void ReplaceAll(std::string& text, const std::string& placeholder, const std::st
     }
 }
 
+// Only the extension B4 (any case) names a built-in picture; "intro.mp4" is a file.
+bool IsBuiltInPicture(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    return dot != std::string::npos && name.size() - dot == 3 &&
+           (name[dot + 1] == 'B' || name[dot + 1] == 'b') && name[dot + 2] == '4';
+}
+
+// The separators of the script's text from index from on, made native; a web address (a word
+// holding "://") keeps its slashes.
+void MakeSeparatorsNative(std::string& text, size_t from) {
+    constexpr char native = static_cast<char>(std::filesystem::path::preferred_separator);
+    size_t wordStart = from;
+    bool webAddress = false;
+    for (size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t') {
+            wordStart = i + 1;
+            webAddress = false;
+            continue;
+        }
+        if (i == wordStart) {
+            const size_t end = text.find_first_of(" \t", i);
+            webAddress = text.substr(i, end == std::string::npos ? std::string::npos : end - i).find("://") !=
+                         std::string::npos;
+        }
+        if (!webAddress && IsPathSeparator(c)) text[i] = native;
+    }
+}
+
 std::string WithoutFinalSeparator(std::string path) {
     if (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
     return path;
@@ -76,7 +105,7 @@ std::string CVistrelDoc::MediaFolderPath() const {
 std::string CVistrelDoc::ResolveMediaFile(const std::string& name) const {
     // Built-in pictures ("BGD.B4", "RNN.B4") are resources of the program, even when a file of
     // that name exists.
-    if (name.size() > 2 && name.back() == '4') return name;
+    if (IsBuiltInPicture(name)) return name;
     std::string found = FindExistingFile(MediaFolderPath(), name);
     if (found.empty()) found = FindExistingFile(programFolder_ + kSetupFolder, name);
     if (found.empty()) ShowMessage(RuntimeString(kStringResourceMissing), name);
@@ -85,10 +114,13 @@ std::string CVistrelDoc::ResolveMediaFile(const std::string& name) const {
 
 std::string CVistrelDoc::ExpandPath(const std::string& text) const {
     std::string result = text;
-    if (result.find("$MEDIA") != std::string::npos) {
+    size_t first = result.find("$MEDIA");
+    if (first != std::string::npos) {
         ReplaceAll(result, "$MEDIA", WithoutFinalSeparator(MediaFolderPath()));
-    } else if (result.find("$PATH") != std::string::npos) {
+    } else if (first = result.find("$PATH"); first != std::string::npos) {
         ReplaceAll(result, "$PATH", WithoutFinalSeparator(programFolder_ + kSetupFolder));
     }
+    // What follows a placeholder is a path that something must open as it stands.
+    if (first != std::string::npos) MakeSeparatorsNative(result, first);
     return result;
 }

@@ -48,10 +48,11 @@ public:
 
     // The folder of the start path joined with the media folder name, with a trailing separator.
     std::string MediaFolderPath() const;
-    // The path of a media file named by the script; a built-in picture name (ending in "4") as
+    // The path of a media file named by the script; a built-in picture name (extension B4) as
     // it is; the empty text, after the missing-resource message, when the file is nowhere.
     std::string ResolveMediaFile(const std::string& name) const;
-    // Replaces "$MEDIA", or else "$PATH", in a browser address or program command line.
+    // Replaces "$MEDIA", or else "$PATH", in a browser address or program command line; the
+    // separators after the placeholder become native (web addresses keep theirs).
     std::string ExpandPath(const std::string& text) const;
 
     // The path the first open remembered; the media folder is found beside it. Empty before.

@@ -16,14 +16,31 @@ CToken* SecondOfPair(CScriptReader& reader, int32_t index) {
     return second;
 }
 
+// The index just after the string of the object's NAME = in its declaration, or -1. Only that
+// string counts: the same text as another button's TEXT, a comment or the application's name is
+// another thing. Text styles have names of their own.
+int32_t AfterDeclaredName(const CScriptReader& reader, const std::string& name) {
+    const auto& tokens = reader.Tokens();
+    for (int32_t i = 0; i + 2 < tokens.Count(); ++i) {
+        if (tokens[i].kind != Kind::Name || tokens[i + 1].kind != Kind::Equal ||
+            tokens[i + 2].kind != Kind::String || tokens[i + 2].text != name)
+            continue;
+        int32_t open = i - 1;
+        while (open >= 0 && tokens[open].kind != Kind::Less) --open;
+        const int32_t declaration = open >= 0 && open + 1 < tokens.Count() ? tokens[open + 1].kind : 0;
+        if (declaration == Kind::App || declaration == Kind::TextStyle) continue;
+        return i + 3;
+    }
+    return -1;
+}
+
 }  // namespace
 
 void CVRect::SyncLayout(CScriptReader& reader, bool writeBack) {
     // An unnamed object has no declaration to find (keyword tokens have empty texts).
     if (name_.empty()) return;
-    const int32_t nameIndex = reader.FindTokenByText(name_);
-    if (nameIndex < 0) return;
-    const int32_t start = nameIndex + 1;
+    const int32_t start = AfterDeclaredName(reader, name_);
+    if (start < 0) return;
     int32_t at = 0;
 
     if (CToken* x = reader.FindPattern(start, {Kind::Position, Kind::Equal, Kind::Integer}, &at)) {
@@ -32,9 +49,8 @@ void CVRect::SyncLayout(CScriptReader& reader, bool writeBack) {
                 x->value = rect_.left;
                 y->value = rect_.top;
             } else {
-                const int32_t width = rect_.Width();
-                const int32_t height = rect_.Height();
-                rect_ = {x->value, y->value, x->value + width, y->value + height};
+                // Keeps the size, or the natural size (right -1) of an animation.
+                MoveTo(x->value, y->value);
             }
         }
     }

@@ -10,9 +10,12 @@ int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::
                            DefaultTransitionPacing());
 }
 
-int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect, int dstX,
+int StartTransition(TransitionTarget& target, const gdi::HBITMAP& shownPicture, std::int32_t effect, int dstX,
                     int dstY, int srcX, int srcY, int width, int height, std::int32_t timing,
                     const TransitionPacing& pacing) {
+    // Our own reference: the caller's may be replaced (a new scene picture) while the transition
+    // still reads this one.
+    const gdi::HBITMAP picture = shownPicture;
     if (!picture) return kErrCopyFailed;
     int result = kTransitionOk;
     if (const auto record = MakeTransitionRecord(effect, timing))

@@ -16,7 +16,8 @@ namespace transitions {
 // effect (a token kind) under the document's transition timing (milliseconds) and the default
 // pacing. A width or height of -1 is the picture's own, an origin of -1 counts as 0. NONE copies
 // the region plainly. Returns the engine's result (kTransitionOk for NONE); the target is
-// presented before returning.
+// presented before returning. The picture is kept alive until the transition ends, even when
+// the caller's handle is given another picture meanwhile.
 int StartTransition(TransitionTarget& target, const gdi::HBITMAP& picture, std::int32_t effect, int dstX,
                     int dstY, int srcX, int srcY, int width, int height, std::int32_t timing);
 // The same with the given pacing.

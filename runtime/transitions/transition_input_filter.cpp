@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <typeinfo>
 
 namespace transitions {
 
@@ -11,21 +12,35 @@ namespace {
 
 constexpr qint64 kPollIntervalNs = 1'000'000;
 
+// The top-level object above the view: a key press goes to the window when the view lacks focus.
+QObject* WindowOf(QObject* view) {
+    QObject* top = view;
+    while (top->parent()) top = top->parent();
+    return top;
+}
+
 }  // namespace
 
-TransitionInputFilter::TransitionInputFilter(QObject* view) : view_(view) {
+TransitionInputFilter::TransitionInputFilter(QObject* view) : window_(WindowOf(view)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 TransitionInputFilter::~TransitionInputFilter() {
-    if (auto* app = QCoreApplication::instance()) app->removeEventFilter(this);
+    auto* app = QCoreApplication::instance();
+    if (!app) return;
+    app->removeEventFilter(this);
+    for (Held& held : held_)
+        if (held.receiver) QCoreApplication::postEvent(held.receiver, held.event.release());
 }
 
 bool TransitionInputFilter::PollAbort() {
     if (!pressSeen_ && (!sincePoll_.isValid() || sincePoll_.nsecsElapsed() >= kPollIntervalNs)) {
         sincePoll_.start();
         ++eventRounds_;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        pumping_ = true;
+        // Input only, as far as the event loop allows: timers and sockets wait for the end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+        pumping_ = false;
     }
     return pressSeen_;
 }
@@ -77,19 +92,36 @@ bool TransitionInputFilter::IsInput(const QEvent& event) {
     }
 }
 
-bool TransitionInputFilter::IsViewOrInside(const QObject* object) const {
+bool TransitionInputFilter::InPresentation(const QObject* object) const {
     for (; object; object = object->parent())
-        if (object == view_) return true;
+        if (object == window_) return true;
     return false;
 }
 
-bool TransitionInputFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (!IsInput(*event) || !IsViewOrInside(watched)) return false;
-    if (IsAbortPress(*event)) pressSeen_ = true;
-    // An accepted override keeps a key press from being taken as a shortcut, so that it reaches
-    // this filter as a press instead of triggering an action.
-    if (event->type() == QEvent::ShortcutOverride) event->accept();
+bool TransitionInputFilter::Hold(QObject* receiver, const QEvent& event) {
+    std::unique_ptr<QEvent> copy(event.clone());
+    // Event classes that do not copy themselves come back cut down to a bare QEvent.
+    if (!copy || typeid(*copy) != typeid(event)) return false;
+    held_.push_back({receiver, std::move(copy)});
     return true;
+}
+
+bool TransitionInputFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (!InPresentation(watched)) return false;
+    if (IsInput(*event)) {
+        if (IsAbortPress(*event)) pressSeen_ = true;
+        // An accepted override keeps a key press from being taken as a shortcut, so that it
+        // reaches this filter as a press instead of triggering an action.
+        if (event->type() == QEvent::ShortcutOverride) event->accept();
+        return true;
+    }
+    // Outside the poll the events are the transition's own (its repaints).
+    if (!pumping_) return false;
+    if (event->type() == QEvent::Timer) return true;  // a tick during a transition is lost
+    // Posted work waits; what the window system sends (exposes, paints of the front buffer the
+    // transition draws into, resizes, focus) goes on as it comes.
+    const bool work = event->type() == QEvent::UpdateRequest || event->type() >= QEvent::User;
+    return work && Hold(watched, *event);
 }
 
 }  // namespace transitions

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// The two variants of the CD launcher and the command line each one runs.
+// The two variants of the CD launcher and the program each one runs.
 enum class LauncherVariant {
     kSetup,         // starts the installer F + "Tavrin/Setup.exe"
     kPresentation,  // starts the runtime F + "Tavrin/Vistrel.dll" on F + "TVData.bin"
@@ -15,7 +16,11 @@ inline constexpr int kLauncherExitCode = 10;
 // for a bare name.
 std::string ProgramFolderOf(const std::string& programPath);
 
-// The command line of the variant with the launcher's folder F. The presentation variant passes
-// the data file as one quoted argument; the runtime's own path stays unquoted, as it always was.
-// A folder whose name holds a double quote gets both paths quoted and escaped instead.
-std::string LauncherCommandLine(LauncherVariant variant, const std::string& folder);
+// What a variant starts from the launcher's folder F: the program and its arguments, handed to
+// the system as they are, so that no blank or quote in F's name can split them differently.
+struct LauncherCommand {
+    std::string program;
+    std::vector<std::string> arguments;
+    friend bool operator==(const LauncherCommand&, const LauncherCommand&) = default;
+};
+LauncherCommand LauncherCommandOf(LauncherVariant variant, const std::string& folder);

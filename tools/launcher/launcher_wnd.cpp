@@ -18,8 +18,8 @@ void CLauncherWnd::timerEvent(QTimerEvent* event) {
     killTimer(startTimer_);
     startTimer_ = 0;
     const std::string folder = ProgramFolderOf(QCoreApplication::applicationFilePath().toStdString());
-    commandLine_ = LauncherCommandLine(variant_, folder);
+    command_ = LauncherCommandOf(variant_, folder);
     // A program that cannot be started is not reported: the launcher ends the same way.
-    StartProgram(commandLine_);
+    StartProgram(command_.program, command_.arguments);
     QCoreApplication::exit(kLauncherExitCode);
 }

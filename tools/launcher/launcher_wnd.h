@@ -5,7 +5,7 @@
 #include "tools/launcher/launch_command.h"
 
 // The launcher's hidden main window titled "NV Launcher". Its 10 ms timer runs the variant's
-// command line from the program's own folder and ends the program with exit code 10.
+// program from the program's own folder and ends the program with exit code 10.
 class CLauncherWnd : public QWidget {
     Q_OBJECT
 
@@ -14,8 +14,8 @@ public:
 
     explicit CLauncherWnd(LauncherVariant variant);
 
-    // The command line of the last run, for the record; empty before the timer fired.
-    const std::string& commandLine() const { return commandLine_; }
+    // The command of the last run, for the record; empty before the timer fired.
+    const LauncherCommand& command() const { return command_; }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -23,5 +23,5 @@ protected:
 private:
     LauncherVariant variant_;
     int startTimer_ = 0;
-    std::string commandLine_;
+    LauncherCommand command_;
 };

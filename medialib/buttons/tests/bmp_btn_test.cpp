@@ -1,11 +1,14 @@
 #include "medialib/buttons/bmp_btn.h"
 #include "medialib/buttons/click_sound.h"
+#include "medialib/buttons/program_strings.h"
 #include "medialib/buttons/tests/test_support.h"
 #include "medialib/controls/control_id.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 
 #include <memory>
 #include <utility>
@@ -181,6 +184,63 @@ TEST_F(BmpBtnTest, PressPlaysTheClickSound) {
     silent->Click();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0].ends_with("/click.wav")) << played[0];
+
+    // Absolute names are taken as they are, as for pictures: a leading slash or backslash, a drive.
+    const struct {
+        const char* caption;
+        const char* path;
+    } absolute[] = {
+        {"C:Go~w:/sounds/a~", "/sounds/a.wav"},
+        {"C:Go~w:\\sounds\\b~", "/sounds/b.wav"},
+        {"C:Go~w:D:/c~", "D:/c.wav"},
+    };
+    int id = 52;
+    for (const auto& c : absolute) {
+        played.clear();
+        CBmpBtn* other = Add(id++, c.caption);
+        Press(*other);
+        Release(*other);
+        ASSERT_EQ(played.size(), 1u) << c.caption;
+        EXPECT_EQ(played[0], c.path) << c.caption;
+    }
+}
+
+TEST_F(BmpBtnTest, ColourSchemeKeyReadsTheProgramsStringTable) {
+    CBmpBtn* button = Add(55, "c:101~");
+    button->setGeometry(0, 0, 40, 24);
+    const QRgb grey = button->RenderCurrentLook().pixel(20, 12) & 0xFFFFFF;
+    EXPECT_EQ(grey, 0xC0C0C0u);  // no table: the default fill
+    const ScopedProgramStrings strings([](int id) -> std::optional<std::string> {
+        if (id == 101) return "00";  // black fill and outer light
+        return std::nullopt;
+    });
+    EXPECT_EQ(button->RenderCurrentLook().pixel(20, 12) & 0xFFFFFF, 0u);
+}
+
+TEST_F(BmpBtnTest, OnlyTheDisplayedTextsMnemonicIsAShortcutAndItClicks) {
+    struct Case {
+        const char* caption;
+        QKeySequence shortcut;
+    };
+    const Case cases[] = {
+        {"U:/data/R&D/pic.bmp~L:/~", QKeySequence()},
+        {"C:Save~U:R&D.bmp~", QKeySequence()},
+        {"C:&Loop~T:C~", QKeySequence(Qt::ALT | Qt::Key_L)},
+        {"Sa&ve", QKeySequence(Qt::ALT | Qt::Key_V)},
+    };
+    int id = 61;
+    for (const Case& c : cases) {
+        CBmpBtn* button = Add(id++, c.caption);
+        EXPECT_EQ(button->shortcut(), c.shortcut) << c.caption;
+        EXPECT_EQ(button->Caption(), c.caption);
+    }
+    // The shortcut goes through press and release: the check box toggles.
+    CBmpBtn* box = Add(70, "C:&Loop~T:C~");
+    QShortcutEvent shortcut(box->shortcut(), 0);
+    QCoreApplication::sendEvent(box, &shortcut);
+    EXPECT_TRUE(box->IsChecked());
+    QCoreApplication::sendEvent(box, &shortcut);
+    EXPECT_FALSE(box->IsChecked());
 }
 
 TEST_F(BmpBtnTest, CaptionHelpersEditTheWindowText) {

@@ -97,3 +97,27 @@ TEST(Paths, ModuleFolderEndsWithASeparatorAndFileExistsQueriesTheFileSystem) {
     EXPECT_FALSE(FileExists(temp.File("y.bmp")));
     EXPECT_FALSE(FileExists(""));
 }
+
+TEST(Paths, ABackslashIsTriedAsWrittenFirstAndSavedAsASeparatorOnlyIntoAFolder) {
+    TempFolder temp;
+    const std::string root = temp.path.string();
+    std::filesystem::create_directory(temp.path / "pics");
+    WriteAll(temp.File("back\\slash.bmp"), {1});
+    WriteAll(temp.File("pics/p.bmp"), {2});
+    const struct {
+        std::string name;
+        std::string read;
+        std::string save;
+    } cases[] = {
+        {root + "/back\\slash.bmp", root + "/back\\slash.bmp", root + "/back\\slash.bmp"},
+        {root + "\\pics\\p.bmp", root + "/pics/p.bmp", root + "/pics/p.bmp"},
+        {root + "/pics\\new.bmp", root + "/pics/new.bmp", root + "/pics/new.bmp"},
+        {root + "/none\\new.bmp", root + "/none/new.bmp", root + "/none\\new.bmp"},
+        {root + "/plain.bmp", root + "/plain.bmp", root + "/plain.bmp"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NativePath(c.name), c.read) << c.name;
+        EXPECT_EQ(NativeSavePath(c.name), c.save) << c.name;
+    }
+    EXPECT_TRUE(FileExists(root + "/back\\slash.bmp"));
+}

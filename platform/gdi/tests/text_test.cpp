@@ -190,3 +190,19 @@ TEST(Text, WrappedLinesAreCentredEachOnItsOwn) {
         EXPECT_NEAR((left + right) / 2, 60, 3) << "line " << line;
     }
 }
+
+TEST(DecodeTextTest, TextThatIsNotUtf8IsReadAsWindows1252) {
+    struct Case {
+        const char* bytes;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9", u"caf\u00E9"},                                      // valid UTF-8 stays UTF-8
+        {"caf\xE9", u"caf\u00E9"},                                          // Latin-1 range as it is
+        {"\x80 5", u"\u20AC 5"},                                            // euro
+        {"\x93quoted\x94 \x96 \x97", u"\u201Cquoted\u201D \u2013 \u2014"},  // curly quotes, dashes
+        {"it\x92s\x85", u"it\u2019s\u2026"},
+        {"\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},  // unassigned bytes
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeText(c.bytes), QString::fromUtf16(c.expected)) << c.bytes;
+}

@@ -137,6 +137,13 @@ TEST(ProgramCommand, UnquotedPathPrefersTheJoinedWordsThatNameAnExecutable) {
     EXPECT_EQ(command.program.path, folder / "My Tools/run it");
     EXPECT_EQ(command.arguments, (std::vector<std::string>{"a", "b c"}));
 
+    // A program at a shorter prefix of the path does not win over the whole path.
+    folder.WriteRecorder("App");
+    folder.WriteRecorder("App Dir/prog");
+    const ProgramCommand longest = ParseProgramCommand((folder / "App Dir/prog") + " x");
+    EXPECT_EQ(longest.program.path, folder / "App Dir/prog");
+    EXPECT_EQ(longest.arguments, (std::vector<std::string>{"x"}));
+
     // Nothing runnable: the file that exists decides the result, and the words after it are
     // arguments.
     const ProgramCommand data = ParseProgramCommand((folder / "My") + " Papers/x");

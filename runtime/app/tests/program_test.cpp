@@ -81,6 +81,19 @@ TEST_F(Program, LoadFailuresEndThePresentationWith101) {
     ProgramRun missing = Start("Vistrel.dll", {folder + "/none.tvs"});
     EXPECT_EQ(missing.code, 101);
     EXPECT_NE(missing.err.find("cannot be read"), std::string::npos) << missing.err;
+    // A folder given as the script, and a TVData.bin far beyond any presentation (sparse, so it
+    // costs no disk): both are refused before reading, with the reason.
+    fs::create_directory(dir_ / "folder.tvs");
+    {
+        std::ofstream(dir_ / "TVData.bin", std::ios::binary) << "x";
+        fs::resize_file(dir_ / "TVData.bin", std::uintmax_t{3} << 30);
+    }
+    for (const char* name : {"folder.tvs", "TVData.bin"}) {
+        ProgramRun odd = Start("Vistrel.dll", {folder + "/" + name});
+        EXPECT_EQ(odd.code, 101) << name;
+        EXPECT_NE(odd.err.find("cannot be read"), std::string::npos) << odd.err;
+        EXPECT_EQ(odd.err.find("Syntax error"), std::string::npos) << odd.err;
+    }
     ProgramRun empty = Start("Vistrel.dll", {});
     EXPECT_EQ(empty.code, 101);
     EXPECT_NE(empty.err.find("No presentation"), std::string::npos) << empty.err;

@@ -117,7 +117,12 @@ TEST_F(Document, MediaFolderAndPlaceholders) {
     EXPECT_EQ(doc->MediaFolderPath(), "/show/Media/");
     const std::pair<const char*, const char*> cases[] = {
         {"$MEDIA/intro.htm", "/show/Media/intro.htm"},
-        {"$MEDIA\\a $MEDIA\\b", "/show/Media\\a /show/Media\\b"},
+        {"$MEDIA\\a $MEDIA\\b", "/show/Media/a /show/Media/b"},
+        {"$MEDIA\\intro.htm", "/show/Media/intro.htm"},
+        {"$MEDIA\\Pages\\my page.htm", "/show/Media/Pages/my page.htm"},
+        {"$PATH\\viewer.exe http://host/a/b.htm", "/opt/tavrin/Setup/Tavrin/viewer.exe http://host/a/b.htm"},
+        {"run.exe a\\b $MEDIA\\c", "run.exe a\\b /show/Media/c"},
+        {"http://host/x\\y", "http://host/x\\y"},
         {"$PATH/setup.htm", "/opt/tavrin/Setup/Tavrin/setup.htm"},
         {"$MEDIA and $PATH", "/show/Media and $PATH"},
         {"$media/x", "$media/x"},
@@ -136,7 +141,12 @@ TEST_F(Document, ResolveMediaFile) {
     Write("Media/RNN.B4", "x");
     const std::string setupOnly = Write("bin/Setup/Tavrin/only.wav", "x");
 
+    Write("Media/intro.mp4", "x");
+    Write("Media/tab4", "x");
     EXPECT_EQ(doc->ResolveMediaFile("RNN.B4"), "RNN.B4");
+    EXPECT_EQ(doc->ResolveMediaFile("rnn.b4"), "rnn.b4");
+    EXPECT_EQ(doc->ResolveMediaFile("intro.mp4"), Dir() + "Media/intro.mp4");
+    EXPECT_EQ(doc->ResolveMediaFile("tab4"), Dir() + "Media/tab4");
     EXPECT_EQ(doc->ResolveMediaFile("Pics/Logo.bmp"), logo);
     EXPECT_EQ(doc->ResolveMediaFile("Pics\\Logo.bmp"), logo);
     EXPECT_EQ(doc->ResolveMediaFile("PICS\\logo.BMP"), logo);

@@ -150,6 +150,17 @@ TEST_F(Grammar, FrameAttributes) {
     EXPECT_EQ(Object<CVScene>("s").frameIndex_, 1);
 }
 
+TEST_F(Grammar, UnnamedFramesHoldTheirOwnIndexAndGiveItToTheirScenes) {
+    ASSERT_TRUE(
+        Load("<APP>\n<LEARN>\n<FRAME NAME = \"f\">\n<SCENE NAME = \"s1\">\n</FRAME>\n"
+             "<FRAME SIZE = 10, 10>\n<SCENE NAME = \"s2\">\n</FRAME>\n</LEARN>\n<DO>\n</DO>"))
+        << FirstError();
+    EXPECT_EQ(Object<CVScene>("s1").frameIndex_, 0);
+    const int32_t unnamed = doc->FindIndex("s1") + 1;
+    EXPECT_EQ(doc->ObjectAt(unnamed)->frameIndex_, unnamed);
+    EXPECT_EQ(Object<CVScene>("s2").frameIndex_, unnamed);
+}
+
 TEST_F(Grammar, ButtonAttributes) {
     ASSERT_TRUE(
         Load(InFrame("<BUTTON NAME = \"b\" TYPE = STATE SRC = \"b.bmp\" ROLL = \"r.bmp\" ACTIVE = \"a.bmp\" "

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/document/tests/doc_fixture.h"
+#include "runtime/objects/vanimation.h"
 #include "runtime/objects/vbutton.h"
 #include "runtime/objects/vframe.h"
 #include "script/script_rewrite.h"
@@ -43,17 +44,45 @@ TEST_F(LayoutSync, RevertReadsTheDeclarationsNumbersBack) {
     EXPECT_EQ(RewriteText(doc->Reader().Tokens()).find("POSITION = 7"), std::string::npos);
 }
 
-TEST_F(LayoutSync, SearchStartsAfterTheFirstTokenWithTheName) {
-    // The comment "b" comes first, so the search starts inside the frame's tag that follows it.
-    ASSERT_TRUE(
-        Load("<APP>\n<LEARN>\n//b\n<FRAME NAME = \"f\" POS = 1, 2>\n"
-             "<BUTTON NAME = \"b\" POS = 10, 20>\n</FRAME>\n</LEARN>\n<DO>\n</DO>"));
-    auto& button = Object<CVButton>("b");
-    button.MoveTo(30, 40);
-    button.SyncLayout(doc->Reader(), true);
-    const std::string text = RewriteText(doc->Reader().Tokens());
-    EXPECT_NE(text.find("< FRAME NAME = \"f\" POSITION = 30 , 40 >"), std::string::npos) << text;
-    EXPECT_NE(text.find("POSITION = 10 , 20"), std::string::npos) << text;
+TEST_F(LayoutSync, RevertKeepsTheNaturalSizeOfAnAnimation) {
+    ASSERT_TRUE(Load(InFrame("<ANIM NAME = \"a\" POS = 10, 20>")));
+    auto& animation = Object<CVAnimation>("a");
+    animation.MoveTo(300, 400);
+    animation.SyncLayout(doc->Reader(), false);
+    EXPECT_EQ(animation.rect_, (gdi::RECT{10, 20, -1, -1}));
+}
+
+TEST_F(LayoutSync, OnlyTheDeclaredNameLeadsToTheDeclaration) {
+    // The name "Help" appears elsewhere first; only the string after the button's NAME = counts.
+    struct Case {
+        const char* name;
+        const char* learn;
+    };
+    const Case cases[] = {
+        {"another button's text",
+         "<FRAME NAME = \"f\" POS = 1, 2>\n<BUTTON NAME = \"Menu\" POS = 5, 6 "
+         "TEXT = \"Help\">\n<BUTTON NAME = \"Help\" POS = 10, 20>\n</FRAME>"},
+        {"a comment",
+         "//Help\n<FRAME NAME = \"f\" POS = 1, 2>\n<BUTTON NAME = \"Help\" POS = 10, 20>\n</FRAME>"},
+        {"a text style",
+         "<TEXTSTYLE NAME = \"Help\" TEXTSIZE = 12>\n<FRAME NAME = \"f\" POS = 1, 2>\n"
+         "<BUTTON name := \"Help\" POS = 10, 20>\n</FRAME>"},
+        {"the block form",
+         "<FRAME NAME = \"f\" POS = 1, 2>\n<BUTTON NAME = \"Menu\" TEXT = \"Help\">\n"
+         "<BUTTON>\nNAME = \"Help\"\nPOS = 10, 20\n</BUTTON>\n</FRAME>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            Load(std::string("<APP NAME = \"Help\">\n<LEARN>\n") + c.learn + "\n</LEARN>\n<DO>\n</DO>"));
+        auto& button = Object<CVButton>("Help");
+        button.MoveTo(30, 40);
+        button.SyncLayout(doc->Reader(), true);
+        const std::string text = RewriteText(doc->Reader().Tokens());
+        EXPECT_NE(text.find("POSITION = 1 , 2"), std::string::npos) << text;
+        EXPECT_NE(text.find("POSITION = 30 , 40"), std::string::npos) << text;
+        EXPECT_EQ(text.find("POSITION = 10 , 20"), std::string::npos) << text;
+    }
 }
 
 TEST(LayoutSyncTokens, UnknownOrUnnamedObjectsAndMalformedPairsAreLeftAlone) {

@@ -6,9 +6,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "platform/gdi/surface.h"
 #include "runtime/transitions/dc_transition_target.h"
@@ -114,6 +117,80 @@ TEST_F(TransitionInputFilterTest, PollLetsQueuedEventsThroughAndReportsAPress) {
     for (int i = 0; i < 100000 && !aborted; ++i) aborted = filter.PollAbort();
     EXPECT_TRUE(aborted);
     EXPECT_EQ(view.received, 0);
+}
+
+// Polls the way a transition does, for a while of real time.
+void PollFor(TransitionInputFilter& filter, std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) filter.PollAbort();
+}
+
+TEST_F(TransitionInputFilterTest, NothingOfThePresentationRunsWhileInputIsLetIn) {
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start();
+    std::optional<TransitionInputFilter> filter(std::in_place, inside);
+    // Work posted to the presentation: an event of its own and an update request.
+    QCoreApplication::postEvent(&view, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&view, new QEvent(QEvent::UpdateRequest));
+    QCoreApplication::postEvent(&elsewhere, new QEvent(QEvent::User));
+    PollFor(*filter, std::chrono::milliseconds(20));
+    EXPECT_GT(filter->EventRounds(), 1);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(view.received, 0);
+    EXPECT_EQ(elsewhere.received, 1);
+
+    filter.reset();
+    QCoreApplication::processEvents();
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(view.received, 2);  // held work arrives after the transition
+}
+
+TEST_F(TransitionInputFilterTest, AKeyPressForTheWindowAbortsAsWell) {
+    // The view is inside; the key goes to the window around it, which has the focus.
+    TransitionInputFilter filter(inside);
+    auto key = Key(QEvent::KeyPress);
+    QCoreApplication::sendEvent(&view, key.get());
+    EXPECT_TRUE(filter.PressSeen());
+    EXPECT_EQ(view.received, 0);
+}
+
+// Gives the caller's picture handle another picture at the first poll, as a handler that sets a
+// new scene picture would.
+class ReplacingTarget final : public TransitionTarget {
+public:
+    ReplacingTarget(gdi::DC& dc, gdi::HBITMAP& handle) : draw_(dc), handle_(handle) {}
+    bool CopyBlock(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width,
+                   int height) override {
+        return draw_.CopyBlock(source, srcX, srcY, dstX, dstY, width, height);
+    }
+    void Present() override { draw_.Present(); }
+    bool PollAbort() override {
+        handle_ = gdi::CreateBitmap(4, 4, 32);
+        return false;
+    }
+
+private:
+    DCTransitionTarget draw_;
+    gdi::HBITMAP& handle_;
+};
+
+TEST_F(TransitionInputFilterTest, ThePictureLivesUntilTheTransitionEnds) {
+    gdi::Surface surface(20, 16);
+    gdi::DCPtr dc = gdi::CreateWindowDC(surface);
+    gdi::HBITMAP scenePicture = testing::MakeNumberedPicture(20, 16);
+    const gdi::HBITMAP expected = testing::MakeNumberedPicture(20, 16);
+    ReplacingTarget target(*dc, scenePicture);
+    testing::FakeClock clock;
+    EXPECT_EQ(StartTransition(target, scenePicture, Kind::FastWipeRight, 0, 0, 0, 0, -1, -1, 20,
+                              testing::UnpacedOn(clock)),
+              kTransitionOk);
+    const gdi::Bitmap& front = *surface.FrontBuffer();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(front.GetPixel(x, y), expected->GetPixel(x, y)) << x << "," << y;
 }
 
 TEST_F(TransitionInputFilterTest, InputReachesTheViewAgainAfterTheTransition) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -11,22 +12,17 @@
 
 namespace {
 
-TEST(LaunchCommand, FolderAndCommandLinesOfBothVariants) {
+TEST(LaunchCommand, FolderAndCommandsOfBothVariants) {
     EXPECT_EQ(ProgramFolderOf("/media/cd rom/Start.exe"), "/media/cd rom/");
     EXPECT_EQ(ProgramFolderOf("/Setup.exe"), "/");
     EXPECT_EQ(ProgramFolderOf("Setup.exe"), "");
-    EXPECT_EQ(LauncherCommandLine(LauncherVariant::kSetup, "/media/cd rom/"),
-              "/media/cd rom/Tavrin/Setup.exe");
-    EXPECT_EQ(LauncherCommandLine(LauncherVariant::kPresentation, "/media/cd rom/"),
-              "/media/cd rom/Tavrin/Vistrel.dll \"/media/cd rom/TVData.bin\"");
-}
-
-TEST(LaunchCommand, FolderWithAQuoteStillSplitsIntoTheRightPaths) {
-    const std::string folder = "/media/say \"hi\"/";
-    EXPECT_EQ(SplitCommandLine(LauncherCommandLine(LauncherVariant::kSetup, folder)),
-              (std::vector<std::string>{folder + "Tavrin/Setup.exe"}));
-    EXPECT_EQ(SplitCommandLine(LauncherCommandLine(LauncherVariant::kPresentation, folder)),
-              (std::vector<std::string>{folder + "Tavrin/Vistrel.dll", folder + "TVData.bin"}));
+    // Blanks and quotes in the folder stay inside the one program path and the one argument.
+    for (const std::string folder : {"/media/cd rom/", "/media/say \"hi\"/"}) {
+        EXPECT_EQ(LauncherCommandOf(LauncherVariant::kSetup, folder),
+                  (LauncherCommand{folder + "Tavrin/Setup.exe", {}}));
+        EXPECT_EQ(LauncherCommandOf(LauncherVariant::kPresentation, folder),
+                  (LauncherCommand{folder + "Tavrin/Vistrel.dll", {folder + "TVData.bin"}}));
+    }
 }
 
 struct LauncherRun {
@@ -40,12 +36,18 @@ void PrintTo(const LauncherRun& run, std::ostream* out) { *out << run.launcher; 
 class LauncherProcess : public ::testing::TestWithParam<LauncherRun> {
 protected:
     // Copies the built launcher into a CD root whose path holds blanks and runs it there.
-    int RunLauncher() {
+    int RunLauncher(bool withoutDisplay = false) {
         const std::filesystem::path target = folder.path() / "CD Root" / GetParam().launcher;
         std::filesystem::create_directories(target.parent_path());
         std::filesystem::copy_file(std::filesystem::path(TAVRIN_BIN_DIR) / GetParam().launcher, target);
         QProcess process;
         process.setProgram(QString::fromStdString(target.string()));
+        if (withoutDisplay) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(name);
+            process.setProcessEnvironment(environment);
+        }
         process.start();
         if (!process.waitForFinished(30000)) return -1;
         if (process.exitStatus() != QProcess::NormalExit) return -2;
@@ -58,12 +60,21 @@ protected:
 TEST_P(LauncherProcess, StartsItsProgramFromAFolderWithBlanksAndEndsWithTen) {
     const std::string root = folder / "CD Root/";
     folder.WriteRecorder(std::string("CD Root/Tavrin/") + GetParam().started);
+    // An executable at a shorter prefix of the folder's path must not run instead.
+    folder.WriteRecorder("CD");
     EXPECT_EQ(RunLauncher(), kLauncherExitCode);
     const auto lines = folder.WaitForRecord("CD Root/Tavrin/args.txt");
     ASSERT_TRUE(lines.has_value());
     std::vector<std::string> expected = {"[" + root + "Tavrin/" + GetParam().started + "]"};
     if (GetParam().passesData) expected.push_back("[" + root + "TVData.bin]");
     EXPECT_EQ(*lines, expected);
+    EXPECT_FALSE(std::filesystem::exists(folder / "args.txt"));
+}
+
+TEST_P(LauncherProcess, StartsItsProgramWithoutADisplayToo) {
+    folder.WriteRecorder(std::string("CD Root/Tavrin/") + GetParam().started);
+    EXPECT_EQ(RunLauncher(true), kLauncherExitCode);
+    EXPECT_TRUE(folder.WaitForRecord("CD Root/Tavrin/args.txt").has_value());
 }
 
 TEST_P(LauncherProcess, EndsWithTenWhenItsProgramIsMissing) {

@@ -1,0 +1,260 @@
+// The kind numbers are stored in TVData.bin and the display texts are what the rewrite writes: both
+// are pinned here against the kind table, written out row by row (not derived from the code), so
+// that a renumbered or renamed kind fails here instead of breaking every compiled file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script/keyword_table.h"
+#include "script/token_kind.h"
+
+namespace {
+
+struct KindRow {
+    int32_t kind;
+    const char* display;
+    std::vector<const char*> spellings;
+    const char* commandDisplay = nullptr;  // the display in the command section, when it differs
+};
+
+const std::vector<KindRow>& KindTable() {
+    static const std::vector<KindRow> rows = {
+        {0, "EOF", {}},
+        {1, "ERROR", {}},
+        {2, "ID", {}},
+        {3, "STRING", {}},
+        {4, "INT", {}},
+        {5, ",", {","}},
+        {6, ":", {":"}},
+        {7, ";", {";"}},
+        {8, "( ", {"("}},
+        {9, ")", {")"}},
+        {10, "[", {"["}},
+        {11, "]", {"]"}},
+        {12, "{", {"{"}},
+        {13, "}", {"}"}},
+        {14, ".", {"."}},
+        {15, "+", {"+"}},
+        {16, "-", {"-"}},
+        {17, "*", {"*"}},
+        {18, "/", {"/"}},
+        {19, "==", {"=="}},
+        {20, "!=", {"!=", "<>"}},
+        {21, "<", {"<"}},
+        {22, "<=", {"<="}},
+        {23, ">", {">"}},
+        {24, ">=", {">="}},
+        {25, "AND", {"&"}},
+        {26, "|", {"|"}},
+        {27, "=", {"=", ":="}},
+        {28, "ARRAY", {}},
+        {29, "IF", {}},
+        {30, "THEN", {}},
+        {31, "ELSE", {}},
+        {32, "WHILE", {}},
+        {33, "FOR", {}},
+        {34, "TO", {}},
+        {35, "DO", {"DO"}},
+        {36, "LET", {}},
+        {37, "IN", {}},
+        {38, "\nEnd", {"END"}},
+        {39, "OF", {}},
+        {40, "BREAK", {}},
+        {41, "NIL", {}},
+        {42, "FUNCTION", {}},
+        {43, "VAR", {}},
+        {44, "TYPE", {"TYPE"}},
+        {45, "APP", {"APP", "APPLICATION"}},
+        {46, "NAME", {"NAME"}},
+        {47, "LEARN", {"LEARN"}},
+        {48, "MEDIA", {"MEDIA"}},
+        {49, "FRAME", {"FRAME"}},
+        {50, "SIZE", {"SIZE"}},
+        {51, "POSITION", {"POSITION", "POS"}},
+        {52, "BACKGROUND", {"BACKGROUND"}},
+        {53, "SCENE", {"SCENE"}, "\n\nScene"},
+        {54, "BUTTON", {"BUTTON"}, "Button"},
+        {55, "ANIM", {"ANIMATION", "ANIM"}},
+        {56, "SOURCE", {"SOURCE", "SRC"}},
+        {57, "FILE", {"FILE"}},
+        {58, "SOUND", {"SOUND"}},
+        {59, "IMAGE", {"IMAGE"}},
+        {60, "COLOUR", {"COLOR", "COLOUR"}},
+        {61, "ID=61", {}},
+        {62, "SQUARE", {"SQUARE"}},
+        {63, "OVAL", {"OVAL"}},
+        {64, "ROUND", {"ROUND"}},
+        {65, "ID=65", {}},
+        {66, "SYNC", {"SYNC"}},
+        {67, "ASYNC", {"ASYNC"}},
+        {68, "CLICK", {"CLICK"}, "Click"},
+        {69, "ID=69", {}},
+        {70, "DoHalt", {"DOHALT"}},
+        {71, "DoRewind", {"DOREWIND"}},
+        {72, "SCALE", {"SCALE"}},
+        {73, "ignore", {"IGNORE"}},
+        {74, "ID=74", {}},
+        {75, "RETURN", {"RETURN"}},
+        {76, "CONTINUE", {"CONTINUE"}},
+        {77, "ACTION", {"ACTION"}},
+        {78,
+         "Remove",
+         {"REMOVE", "KILL", "KILLANIM", "KILLSOUND", "KILLBUTTON", "KILLTEXT", "KILLFRAME", "KILLIMAGE",
+          "KILLSCENE"}},
+        {79, "DoSound", {"DOSOUND"}},
+        {80, "DoScene", {"DOSCENE"}},
+        {81, "Wait", {"WAIT"}},
+        {82, "DoImage", {"DOIMAGE"}},
+        {83, "DoAnim", {"DOANIM"}},
+        {84, "ID=84", {}},
+        {85, "ROLL", {"ROLL", "ROLLOVER"}},
+        {86, "ACTIVE", {"ACTIVE"}},
+        {87, "TRANSPARENT", {"TRANS", "TRANSPARENT"}},
+        {88, "Pause", {"PAUSE"}},
+        {89, "PAGE", {"PAGE"}},
+        {90, "DoPage", {"DOPAGE"}},
+        {91, "CLICKSOUND", {"CLICKSOUND"}},
+        {92, "COMMAND", {"COMMAND"}},
+        {93, "STATE", {"STATE"}},
+        {94, "Set", {"SET"}},
+        {95, "SquareExit", {"SQUAREEXIT"}},
+        {96, "OvalExit", {"OVALEXIT"}},
+        {97, "RoundExit", {"ROUNDEXIT"}},
+        {98, "SquareNext", {"SQUARENEXT"}},
+        {99, "OvalNext", {"OVALNEXT"}},
+        {100, "RoundNext", {"ROUNDNEXT"}},
+        {101, "SquareBlank", {"SQUAREBLANK"}},
+        {102, "OvalBlank", {"OVALBLANK"}},
+        {103, "RoundBlank", {"ROUNDBLANK"}},
+        {104, "SquareAgain", {"SQUAREAGAIN"}},
+        {105, "RoundAgain", {"ROUNDAGAIN"}},
+        {106, "OvalAgain", {"OVALAGAIN"}},
+        {107, "ID=107", {}},
+        {108, "ID=108", {}},
+        {109, "ID=109", {}},
+        {110, "ID=110", {}},
+        {111, "ID=111", {}},
+        {112, "ID=112", {}},
+        {113, "SquareReturn", {"SQUARERETURN"}},
+        {114, "OvalReturn", {"OVALRETURN"}},
+        {115, "RoundReturn", {"ROUNDRETURN"}},
+        {116, "SquareBack", {"SQUAREBACK"}},
+        {117, "OvalBack", {"OVALBACK"}},
+        {118, "RoundBack", {"ROUNDBACK"}},
+        {119, "DoVideo", {"DOVIDEO"}},
+        {120, "PROGRAM", {"PROGRAM"}},
+        {121, "PARAMETER", {"PARAMETER"}},
+        {122, "DoProgram", {"RUN", "DOPROGRAM"}},
+        {123, "AUTO", {"AUTO"}},
+        {124, "on", {"ON", "YES", "OK", "TRUE"}},
+        {125, "off", {"OFF", "NO", "CANCEL", "FALSE"}},
+        {126, "STAY", {"STAY"}},
+        {127, "LOOP", {"LOOP"}},
+        {128, "ID=128", {}},
+        {129, "SquareQuit", {"SQUAREQUIT"}},
+        {130, "OvalQuit", {"OVALQUIT"}},
+        {131, "RoundQuit", {"ROUNDQUIT"}},
+        {132, "none", {"NONE"}},
+        {133, "ID=133", {}},
+        {134, "TIMING", {"TIMING"}},
+        {135, "EFFECT", {"EFFECT"}},
+        {136, "SlowDissolve", {"SLOWDISSOLVE"}},
+        {137, "SlowBlindVertical", {"SLOWBLINDVERTICAL"}},
+        {138, "SlowBlindHorizontal", {"SLOWBLINDHORIZONTAL"}},
+        {139, "SlowWipeLeft", {"SLOWWIPELEFT"}},
+        {140, "SlowWipeRight", {"SLOWWIPERIGHT"}},
+        {141, "SlowWipeUp", {"SLOWWIPEUP"}},
+        {142, "SlowWipeDown", {"SLOWWIPEDOWN"}},
+        {143, "SlowIrisClose", {"SLOWIRISCLOSE"}},
+        {144, "SlowIrisOpen", {"SLOWIRISOPEN"}},
+        {145, "SlowSlideLeft", {"SLOWSLIDELEFT"}},
+        {146, "SlowSlideRight", {"SLOWSLIDERIGHT"}},
+        {147, "SlowSlideUp", {"SLOWSLIDEUP"}},
+        {148, "SlowSlideDown", {"SLOWSLIDEDOWN", "SLOWEFFECT"}},
+        {149, "FastWipeRight", {"FASTWIPERIGHT"}},
+        {150, "FastWipeUp", {"FASTWIPEUP"}},
+        {151, "FastWipeDown", {"FASTWIPEDOWN"}},
+        {152, "FastIrisClose", {"FASTIRISCLOSE"}},
+        {153, "FastIrisOpen", {"FASTIRISOPEN"}},
+        {154, "FastSlideLeft", {"FASTSLIDELEFT"}},
+        {155, "FastSlideRight", {"FASTSLIDERIGHT"}},
+        {156, "FastSlideUp", {"FASTSLIDEUP"}},
+        {157, "FastSlideDown", {"FASTSLIDEDOWN"}},
+        {158, "FastDissolve", {"FASTDISSOLVE"}},
+        {159, "FastBlindVertical", {"FASTBLINDVERTICAL"}},
+        {160, "FastBlindHorizontal", {"FASTBLINDHORIZONTAL"}},
+        {161, "FastWipeLeft", {"FASTWIPELEFT"}},
+        {162, "PEN", {"PEN"}},
+        {163, "COMMENT", {"COMMENT"}},
+        {164, "VERSION", {"VERSION"}},
+        {165, "SquareBullet", {"SQUAREBULLET"}},
+        {166, "RoundBullet", {"ROUNDBULLET"}},
+        {167, "OvalBullet", {"OVALBULLET"}},
+        {168, "TEXT", {"TEXT"}},
+        {169, "TEXTSTYLE", {"TEXTSTYLE"}},
+        {170, "TEXTSIZE", {"TEXTSIZE"}},
+        {171, "BOLD", {"BOLD"}},
+        {172, "ITALIC", {"ITALIC"}},
+        {173, "UNDERLINE", {"UNDERLINE"}},
+        {174, "STRIKETHROUGH", {"STRIKETHROUGH"}},
+        {175, "FONT", {"FONT"}},
+        {176, "RIGHT", {"RIGHT"}},
+        {177, "LEFT", {"LEFT"}},
+        {178, "CENTER", {"CENTER", "CENTRE"}},
+        {179, "ALIGN", {"ALIGN", "HALIGN"}},
+        {180, "VALIGN", {"VALIGN"}},
+        {181, "AUTOHEIGHT", {"AUTOHEIGHT"}},
+        {182, "BLACKOUT", {"BLACKOUT"}},
+        {183, "TOP", {"TOP"}},
+        {184, "BOTTOM", {"BOTTOM"}},
+        {185, "ROLLACTION", {"ROLLACTION"}},
+        {186, "BROWSER", {"BROWSER", "HTML"}},
+        {187, "DoBrowser", {"DOBROWSER"}},
+        {188, "ID=188", {}},
+        {189, "AUTHOR", {"AUTHOR"}},
+        {190, "PRELOAD", {"PRELOAD"}},
+        {191, "DoBrowserBack", {"DOBROWSERBACK"}},
+        {192, "DoBrowserForward", {"DOBROWSERFORWARD"}},
+        {193, "DoBrowserHome", {"DOBROWSERHOME"}},
+        {194, "SCROLL", {"SCROLL"}},
+        {195, "DoBrowserBrowse", {"DOBROWSERBROWSE"}},
+        {196, "DoBrowserRefresh", {"DOBROWSERREFRESH"}},
+        {197, "DoBrowserStop", {"DOBROWSERSTOP"}},
+        {198, "DoTextbox", {"DOTEXTBOX"}},
+        {199, "GROUP", {"GROUP"}},
+        {200, "plain", {"PLAIN"}},
+        {201, "STYLE", {"STYLE"}},
+        {202, "simple", {"SIMPLE"}},
+        {203, "DoDrag", {"DODRAG"}},
+        {204, "DoRandomImage", {"DORANDOMIMAGE"}},
+        {205, "TEXTBOX", {"TEXTBOX"}},
+    };
+    return rows;
+}
+
+TEST(KindTable, EveryKindKeepsItsNumberSpellingsAndDisplayText) {
+    const KeywordTable& keywords = KeywordTable::Instance();
+    size_t spellings = 0;
+    for (const KindRow& row : KindTable()) {
+        SCOPED_TRACE(row.kind);
+        EXPECT_EQ(TokenKindName(row.kind), row.display);
+        EXPECT_EQ(TokenKindName(row.kind, true), row.commandDisplay ? row.commandDisplay : row.display);
+        for (const char* spelling : row.spellings) {
+            EXPECT_EQ(keywords.Find(spelling), row.kind) << spelling;
+            ++spellings;
+        }
+    }
+    EXPECT_EQ(keywords.Count(), spellings);  // no spelling beyond the table
+}
+
+TEST(KindTable, KindsTheScannerMakesItself) {
+    EXPECT_EQ(Kind::End, 0);
+    EXPECT_EQ(Kind::Error, 1);
+    EXPECT_EQ(Kind::Identifier, 2);
+    EXPECT_EQ(Kind::String, 3);
+    EXPECT_EQ(Kind::Integer, 4);
+    EXPECT_EQ(Kind::Comment, 188);
+}
+
+}  // namespace
