@@ -1,6 +1,7 @@
 // Our image readers beside Qt's QImageReader on the same 1024 × 768 files, in one run: BMP
-// (24 and 8 bits), GIF, TGA (plain and run-length), JPEG and TIFF. Throughput is the file's
-// size per second.
+// (24 and 8 bits), GIF (plain and interlaced), TGA (plain and run-length), JPEG and TIFF.
+// Throughput is the file's size per second. GIF is also measured against giflib decoding the same
+// file into the same 8-bit DIB with its palette.
 
 #include "medialib/images/bmp_reader.h"
 #include "medialib/images/dib.h"
@@ -15,10 +16,12 @@
 #include <QImageReader>
 
 #include <benchmark/benchmark.h>
+#include <gif_lib.h>
 #include <tiffio.h>
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,6 +77,55 @@ PackedDib MakeDib(int bits) {
     return dib;
 }
 
+// The picture rows in the order the file stores them.
+std::vector<int> GifRowOrder(bool interlaced) {
+    std::vector<int> rows;
+    if (!interlaced) {
+        for (int y = 0; y < kHeight; ++y) rows.push_back(y);
+        return rows;
+    }
+    for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
+        for (int y = start; y < kHeight; y += step) rows.push_back(y);
+    }
+    return rows;
+}
+
+// giflib's decoding of the first image into the DIB our reader makes: 8 bits, the colour table,
+// rows bottom first.
+bool ReadWithGiflib(const std::string& path) {
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    if (!gif) return false;
+    bool ok = DGifSlurp(gif) == GIF_OK && gif->ImageCount > 0;
+    if (ok) {
+        const SavedImage& image = gif->SavedImages[0];
+        const int width = image.ImageDesc.Width, height = image.ImageDesc.Height;
+        const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        const std::size_t stride = DibStride(width, 8);
+        auto dib = PackedDib::Allocate(40 + 256 * 4 + stride * height);
+        ok = dib && map;
+        if (ok) {
+            BITMAPINFOHEADER h;
+            h.biWidth = width;
+            h.biHeight = height;
+            h.biBitCount = 8;
+            h.biClrUsed = 256;
+            dib->SetHeader(h);
+            for (int i = 0; i < map->ColorCount; ++i)
+                dib->SetColour(i, {map->Colors[i].Blue, map->Colors[i].Green, map->Colors[i].Red, 0});
+            std::uint8_t* bits = dib->Data() + 40 + 256 * 4;
+            int r = 0;
+            for (const int y : GifRowOrder(image.ImageDesc.Interlace)) {
+                std::memcpy(bits + std::size_t(height - 1 - y) * stride,
+                            image.RasterBits + std::size_t(r++) * width, static_cast<std::size_t>(width));
+            }
+            benchmark::DoNotOptimize(dib->Data());
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return ok;
+}
+
 std::vector<std::uint8_t> Lzw(const std::vector<std::uint8_t>& indices) {
     constexpr int m = 8;
     constexpr int clear = 1 << m;
@@ -121,15 +173,17 @@ std::vector<std::uint8_t> Lzw(const std::vector<std::uint8_t>& indices) {
     return out;
 }
 
-std::vector<std::uint8_t> Gif() {
+std::vector<std::uint8_t> Gif(bool interlaced) {
     std::vector<std::uint8_t> f = {
         'G', 'I', 'F', '8', '9', 'a', kWidth & 0xFF, kWidth >> 8, kHeight & 0xFF, kHeight >> 8, 0x87, 0, 0};
     for (int i = 0; i < 256; ++i)
         f.insert(f.end(), {static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(255 - i),
                            static_cast<std::uint8_t>(i)});
-    f.insert(f.end(), {',', 0, 0, 0, 0, kWidth & 0xFF, kWidth >> 8, kHeight & 0xFF, kHeight >> 8, 0, 8});
+    const std::uint8_t imageFlags = interlaced ? 0x40 : 0;
+    f.insert(f.end(),
+             {',', 0, 0, 0, 0, kWidth & 0xFF, kWidth >> 8, kHeight & 0xFF, kHeight >> 8, imageFlags, 8});
     std::vector<std::uint8_t> indices;
-    for (int y = 0; y < kHeight; ++y) {
+    for (const int y : GifRowOrder(interlaced)) {
         for (int x = 0; x < kWidth; ++x) indices.push_back(Index(x, y));
     }
     const auto data = Lzw(indices);
@@ -235,7 +289,8 @@ int main(int argc, char** argv) {
     auto at = [&](const char* name) { return (folder / name).string(); };
     WriteDibFile(at("p24.bmp"), MakeDib(24));
     WriteDibFile(at("p8.bmp"), MakeDib(8));
-    WriteFile(at("p.gif"), Gif());
+    WriteFile(at("p.gif"), Gif(false));
+    WriteFile(at("interlaced.gif"), Gif(true));
     WriteFile(at("plain.tga"), Tga(false));
     WriteFile(at("rle.tga"), Tga(true));
     AsQImage().save(QString::fromStdString(at("p.jpg")), "JPEG", 90);
@@ -245,6 +300,7 @@ int main(int argc, char** argv) {
         {"bmp24", at("p24.bmp"), [](const std::string& p) { return ReadDibFile(p).has_value(); }},
         {"bmp8", at("p8.bmp"), [](const std::string& p) { return ReadDibFile(p).has_value(); }},
         {"gif", at("p.gif"), Dib(ReadGifFile)},
+        {"gif_interlaced", at("interlaced.gif"), Dib(ReadGifFile)},
         {"tga", at("plain.tga"), Dib(ReadTgaFile)},
         {"tga_rle", at("rle.tga"), Dib(ReadTgaFile)},
         {"jpeg", at("p.jpg"), [](const std::string& p) { return ReadJpegFile(p).has_value(); }},
@@ -270,6 +326,14 @@ int main(int argc, char** argv) {
             }
             state.SetBytesProcessed(state.iterations() * size);
         })->Unit(benchmark::kMillisecond);
+        if (c.name.starts_with("gif")) {
+            benchmark::RegisterBenchmark(("giflib/" + c.name).c_str(), [c, size](benchmark::State& state) {
+                for (auto _ : state) {
+                    if (!ReadWithGiflib(c.file)) state.SkipWithError("giflib failed");
+                }
+                state.SetBytesProcessed(state.iterations() * size);
+            })->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

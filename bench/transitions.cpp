@@ -1,6 +1,7 @@
-// Each reveal pattern over a 640 × 480 picture in 2-pixel cells (and the FAST effects' own cells
-// where they differ) with no block cost, drawn into a bitmap through the view's kind of target,
-// beside one memcpy of the same frame.
+// The 13 FAST effects over a 640 × 480 picture with no block cost, drawn into a bitmap through the
+// view's kind of target, beside one memcpy of the same frame. Kinds: 149 wipe right, 150 wipe up,
+// 151 wipe down, 152 iris close, 153 iris open, 154-157 slide left, right, up, down, 158 dissolve,
+// 159 vertical blinds, 160 horizontal blinds, 161 wipe left.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,7 +9,9 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/device_context.h"
 #include "runtime/transitions/dc_transition_target.h"
+#include "runtime/transitions/effect_table.h"
 #include "runtime/transitions/transition_engine.h"
+#include "script/token_kind.h"
 
 namespace {
 
@@ -38,36 +41,38 @@ void BM_FrameMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond);
 
-void BM_Pattern(benchmark::State& state) {
+// Counts the bytes the blocks of an effect move, for the memcpy of the same amount.
+class CountingTarget final : public TransitionTarget {
+public:
+    bool CopyBlock(const gdi::Bitmap&, int, int, int, int, int width, int height) override {
+        bytes += std::int64_t{width} * height * 4;
+        return true;
+    }
+    void Present() override {}
+    bool PollAbort() override { return false; }
+    std::int64_t bytes = 0;
+};
+
+// Every FAST effect over the whole frame. Bytes per second count what its blocks move, so the
+// figure compares with the frame memcpy's directly (slides re-copy what they reveal at every step).
+void BM_FastEffect(benchmark::State& state) {
     Frame frame;
-    TransitionRecord record;
-    record.type = static_cast<std::int16_t>(state.range(0));
-    record.direction = static_cast<std::int16_t>(state.range(1));
-    record.cellWidth = record.cellHeight = static_cast<std::int16_t>(state.range(2));
-    record.delay = 0;
+    const TransitionRecord record = *MakeTransitionRecord(static_cast<std::int32_t>(state.range(0)), 20);
     TransitionPacing pacing;
     pacing.copyCost = std::chrono::nanoseconds::zero();
+    CountingTarget counter;
+    RunTransitionEngine(frame.picture, 0, 0, -1, -1, counter, 0, 0, record, pacing);
     DCTransitionTarget target(*frame.dc);
     for (auto _ : state) {
         const int rc = RunTransitionEngine(frame.picture, 0, 0, -1, -1, target, 0, 0, record, pacing);
         benchmark::DoNotOptimize(rc);
         benchmark::ClobberMemory();
     }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * counter.bytes);
 }
-BENCHMARK(BM_Pattern)
-    ->ArgNames({"type", "direction", "cell"})
-    ->Args({kTypeWipe, kDirectionRight, 2})
-    ->Args({kTypeWipe, kDirectionDown, 2})
-    ->Args({kTypeSlide, kDirectionRight, 2})
-    ->Args({kTypeSlide, kDirectionDown, 2})
-    ->Args({kTypeSlide, kDirectionDown, 4})  // FASTSLIDEDOWN as the effect table gives it
-    ->Args({kTypeBlinds, kBlindsHorizontal, 2})
-    ->Args({kTypeBlinds, kBlindsVertical, 2})
-    ->Args({kTypeBlinds, kBlindsHorizontal, 20})  // FASTBLINDHORIZONTAL
-    ->Args({kTypeBlinds, kBlindsVertical, 10})    // FASTBLINDVERTICAL
-    ->Args({kTypeIris, kIrisOpen, 2})
-    ->Args({kTypeIris, kIrisClose, 2})
-    ->Args({kTypeDissolve, 0, 2})
+BENCHMARK(BM_FastEffect)
+    ->ArgName("kind")
+    ->DenseRange(Kind::FastWipeRight, Kind::FastWipeLeft)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

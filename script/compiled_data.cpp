@@ -132,28 +132,46 @@ std::string CScriptReader::CompiledData() const {
     return out;
 }
 
+void CScriptReader::AppendListingLine(int32_t index, std::string& line, std::string& out) const {
+    const CToken& token = tokens_[index];
+    auto [lineIndex, column] = LineColumn(token.start);
+    char head[64];
+    std::snprintf(head, sizeof head, "%d %d.%d (%d) \"", index, lineIndex, column, token.kind);
+    char value[16];
+    std::snprintf(value, sizeof value, "\" %d \"", token.value);
+    line.assign(head);
+    line += TokenKindName(token.kind);
+    line += value;
+    line += token.text;
+    line += "\"\n";
+    // The listing is a text file: every line feed, inside texts too, is written as CR LF.
+    for (char c : line) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+}
+
 std::string CScriptReader::TokenListing() const {
     std::string out;
     std::string line;
-    for (int32_t i = 0; i < tokens_.Count(); ++i) {
-        const CToken& token = tokens_[i];
-        auto [lineIndex, column] = LineColumn(token.start);
-        char head[64];
-        std::snprintf(head, sizeof head, "%d %d.%d (%d) \"", i, lineIndex, column, token.kind);
-        char value[16];
-        std::snprintf(value, sizeof value, "\" %d \"", token.value);
-        line.assign(head);
-        line += TokenKindName(token.kind);
-        line += value;
-        line += token.text;
-        line += "\"\n";
-        // The listing is a text file: every line feed, inside texts too, is written as CR LF.
-        for (char c : line) {
-            if (c == '\n') out += '\r';
-            out += c;
+    for (int32_t i = 0; i < tokens_.Count(); ++i) AppendListingLine(i, line, out);
+    return out;
+}
+
+bool CScriptReader::WriteTokenListing(std::ostream& stream) const {
+    // In pieces: the whole listing is several times the script's size.
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string out;
+    std::string line;
+    for (int32_t i = 0; i < tokens_.Count() && stream; ++i) {
+        AppendListingLine(i, line, out);
+        if (out.size() >= kPiece) {
+            stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+            out.clear();
         }
     }
-    return out;
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    return static_cast<bool>(stream);
 }
 
 bool CScriptReader::WriteTokens(const std::string& path, bool binary) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,6 +88,8 @@ public:
     // The bytes WriteTokens writes.
     std::string CompiledData() const;
     std::string TokenListing() const;
+    // Writes the TokenListing text to stream piece by piece; false when the stream failed.
+    bool WriteTokenListing(std::ostream& stream) const;
 
     // The error report: sets the error flag and hands (line.column, message) to the report. When
     // the report answers Abandon, the token list is cleared and ScriptAbandoned is thrown.
@@ -104,6 +107,8 @@ public:
 private:
     void ResetScanner();
     void ScanAll();
+    // Appends the listing line of token index to out; line is scratch space.
+    void AppendListingLine(int32_t index, std::string& line, std::string& out) const;
     bool ReadCompiledData(const std::string& path);
     bool IsEnd() const { return endFlag_; }
     void Scan(CToken& token);

@@ -59,8 +59,7 @@ int RunTvscript(const std::vector<std::string>& args, std::ostream& out, std::os
     if (code == kExitUsage) return code;
     if (tokens) {
         // The listing is written even after a lexical error: it shows how far the scan got.
-        std::string listing = reader.TokenListing();
-        out.write(listing.data(), static_cast<std::streamsize>(listing.size()));
+        reader.WriteTokenListing(out);
         return kExitOk;
     }
     if (code != kExitOk) return code;

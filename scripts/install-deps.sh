@@ -12,6 +12,7 @@ packages=(
   fluid-soundfont-gm
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libjpeg-dev libtiff-dev
+  libgif-dev  # only for the GIF reader's benchmark baseline
   fonts-liberation
   xvfb xauth xdotool
   ncompress

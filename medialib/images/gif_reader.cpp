@@ -5,6 +5,7 @@
 #include "medialib/images/image_limits.h"
 #include "medialib/images/path_util.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <new>
@@ -102,13 +103,127 @@ private:
     bool terminated_ = false;
 };
 
-// LZW decoding into pixels; false when the data ends before the picture is complete and no end
+// Where decoded pixels go: straight into the picture's rows for 8 bits, through one row that is
+// packed when full for 1 and 4 bits. Rows follow the interlaced order when the image has it; the
+// rows the data never reaches stay zero (colour 0), as the picture block starts zeroed.
+class RowWriter {
+public:
+    RowWriter(std::uint8_t* bits, std::size_t stride, std::uint32_t width, std::uint32_t height, int depth,
+              bool interlaced)
+        : bits_(bits),
+          stride_(stride),
+          width_(width),
+          height_(height),
+          depth_(depth),
+          interlaced_(interlaced),
+          scratch_(depth == 8 ? 0 : width) {
+        if (interlaced_) NextPassStart();
+        OpenRow();
+    }
+
+    bool Full() const { return done_; }
+
+    // Appends n pixels; what passes the last row is dropped.
+    void Write(const std::uint8_t* pixels, std::size_t n) {
+        while (n > 0 && !done_) {
+            const std::size_t take = std::min<std::size_t>(n, width_ - column_);
+            std::memcpy(row_ + column_, pixels, take);
+            column_ += take;
+            pixels += take;
+            n -= take;
+            if (column_ == width_) CloseRow();
+        }
+    }
+
+    // Room left in the current row, and where it starts: the decoder writes strings that fit
+    // there in place.
+    std::size_t RowLeft() const { return done_ ? 0 : width_ - column_; }
+    std::uint8_t* RowAt() { return row_ + column_; }
+    void Advance(std::size_t n) {
+        column_ += n;
+        if (column_ == width_) CloseRow();
+    }
+
+    // Packs a row left partly written (the data ended inside it).
+    void Finish() {
+        if (done_ || column_ == 0 || depth_ == 8) return;
+        std::fill(scratch_.begin() + static_cast<std::ptrdiff_t>(column_), scratch_.end(), std::uint8_t{0});
+        PackRow(scratch_.data(), Destination(), width_, depth_);
+    }
+
+private:
+    static void PackRow(const std::uint8_t* in, std::uint8_t* out, std::size_t width, int depth) {
+        if (depth == 4) {
+            for (std::size_t x = 0; x < width; ++x) {
+                const std::uint8_t v = in[x] & 0x0F;
+                out[x / 2] |= (x % 2 == 0) ? static_cast<std::uint8_t>(v << 4) : v;
+            }
+            return;
+        }
+        for (std::size_t x = 0; x < width; ++x) {
+            if (in[x] & 1) out[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        }
+    }
+
+    // The DIB is stored bottom row first.
+    std::uint8_t* Destination() { return bits_ + (height_ - 1 - pictureRow_) * stride_; }
+
+    void OpenRow() {
+        column_ = 0;
+        row_ = depth_ == 8 ? Destination() : scratch_.data();
+    }
+
+    void CloseRow() {
+        if (depth_ != 8) PackRow(scratch_.data(), Destination(), width_, depth_);
+        if (++rowsDone_ == height_) {
+            done_ = true;
+            return;
+        }
+        if (!interlaced_) {
+            ++pictureRow_;
+        } else {
+            pictureRow_ += kPasses[pass_].step;
+            if (pictureRow_ >= height_) NextPassStart();
+        }
+        OpenRow();
+    }
+
+    // Moves to the first row of the next pass that has one.
+    void NextPassStart() {
+        if (started_) ++pass_;
+        started_ = true;
+        while (pass_ < 4 && kPasses[pass_].start >= height_) ++pass_;
+        pictureRow_ = pass_ < 4 ? kPasses[pass_].start : 0;
+    }
+
+    struct Pass {
+        std::uint32_t start, step;
+    };
+    static constexpr Pass kPasses[4] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+
+    std::uint8_t* bits_;
+    std::size_t stride_;
+    std::uint32_t width_, height_;
+    int depth_;
+    bool interlaced_;
+    std::vector<std::uint8_t> scratch_;
+    std::uint8_t* row_ = nullptr;
+    std::size_t column_ = 0;
+    std::uint32_t pictureRow_ = 0;
+    std::uint32_t rowsDone_ = 0;
+    int pass_ = 0;
+    bool started_ = false;
+    bool done_ = false;
+};
+
+// LZW decoding into the rows; false when the data ends before the picture is complete and no end
 // code or terminator was met.
-bool DecodeLzw(ByteReader& in, int minCodeSize, std::uint8_t* pixels, std::size_t count) {
+bool DecodeLzw(ByteReader& in, int minCodeSize, RowWriter& rows) {
     std::array<std::uint16_t, kMaxCodes> prefix{};
     std::array<std::uint8_t, kMaxCodes> suffix{};
     std::array<std::uint8_t, kMaxCodes> first{};
     std::array<std::uint16_t, kMaxCodes> length{};
+    std::array<std::uint8_t, kMaxCodes> spill;
     const int clear = 1 << minCodeSize;
     const int end = clear + 1;
     for (int i = 0; i < clear; ++i) {
@@ -119,26 +234,30 @@ bool DecodeLzw(ByteReader& in, int minCodeSize, std::uint8_t* pixels, std::size_
     int width = minCodeSize + 1;
     int next = clear + 2;
     int previous = -1;
-    std::size_t out = 0;
     CodeReader codes(in);
 
-    // Writes the string of code at out (clipped at count).
+    // Writes the string of code, last byte first: in place when it fits the current row, else
+    // through a buffer that the writer splits over the rows.
     auto emit = [&](int code) {
         const std::size_t n = length[code];
-        std::size_t at = out + n;
+        const bool inPlace = n <= rows.RowLeft();
+        std::uint8_t* const out = inPlace ? rows.RowAt() : spill.data();
         int c = code;
-        while (at > out) {
-            --at;
-            if (at < count) pixels[at] = suffix[c];
+        for (std::size_t at = n; at > 0;) {
+            out[--at] = suffix[c];
             c = prefix[c];
         }
-        out += n;
+        if (inPlace) {
+            rows.Advance(n);
+        } else {
+            rows.Write(spill.data(), n);
+        }
     };
 
     while (true) {
         int code;
         const CodeReader::Status status = codes.Next(width, code);
-        if (status == CodeReader::Status::Truncated) return out >= count;
+        if (status == CodeReader::Status::Truncated) return rows.Full();
         if (status == CodeReader::Status::Terminator) return true;
         if (code == clear) {
             width = minCodeSize + 1;
@@ -155,7 +274,6 @@ bool DecodeLzw(ByteReader& in, int minCodeSize, std::uint8_t* pixels, std::size_
             continue;
         }
         if (code > next) break;
-        int added = -1;
         if (next < kMaxCodes) {
             // The new entry: the previous string plus the first byte of this one (of the previous
             // one itself when this code is the entry being made).
@@ -164,38 +282,20 @@ bool DecodeLzw(ByteReader& in, int minCodeSize, std::uint8_t* pixels, std::size_
             suffix[next] = head;
             first[next] = first[previous];
             length[next] = static_cast<std::uint16_t>(length[previous] + 1);
-            added = next++;
+            ++next;
             if (next == (1 << width) && width < kMaxCodeBits) ++width;
         } else if (code == next) {
             break;  // the table is full and cannot hold the string this code needs
         }
-        (void)added;
         emit(code);
         previous = code;
-        if (out >= count) {
+        if (rows.Full()) {
             // The picture is complete; further codes would only be discarded.
             break;
         }
     }
     codes.SkipRest();
     return true;
-}
-
-void PackRow(const std::uint8_t* in, std::uint8_t* out, std::size_t width, int depth) {
-    switch (depth) {
-    case 8: std::memcpy(out, in, width); break;
-    case 4:
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint8_t v = in[x] & 0x0F;
-            out[x / 2] |= (x % 2 == 0) ? static_cast<std::uint8_t>(v << 4) : v;
-        }
-        break;
-    default:
-        for (std::size_t x = 0; x < width; ++x) {
-            if (in[x] & 1) out[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-        }
-        break;
-    }
 }
 
 }  // namespace
@@ -268,12 +368,6 @@ int DecodeGif(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
     auto block =
         PackedDib::Allocate(static_cast<std::size_t>(kBitmapInfoHeaderSize + tableBytes + stride * height));
     if (!block) return gif::kOutOfMemory;
-    std::vector<std::uint8_t> pixels;
-    try {
-        pixels.assign(static_cast<std::size_t>(count) + 256, 0);
-    } catch (const std::bad_alloc&) {
-        return gif::kOutOfMemory;
-    }
     BITMAPINFOHEADER info;
     info.biWidth = width;
     info.biHeight = height;
@@ -283,24 +377,11 @@ int DecodeGif(std::span<const std::uint8_t> data, std::optional<PackedDib>& dib)
     for (int i = 0; i < colours; ++i)
         block->SetColour(i, {table[i * 3 + 2], table[i * 3 + 1], table[i * 3], 0});
 
-    if (!DecodeLzw(in, minCodeSize, pixels.data(), static_cast<std::size_t>(count))) return gif::kBadData;
-
-    // Decoded row r is picture row order[r]: the four passes of an interlaced image, else r.
-    std::vector<std::uint32_t> order(height);
-    if (imageFlags & 0x40) {
-        std::size_t r = 0;
-        for (const auto& [start, step] : {std::pair{0u, 8u}, {4u, 8u}, {2u, 4u}, {1u, 2u}}) {
-            for (std::uint32_t y = start; y < height; y += step) order[r++] = y;
-        }
-    } else {
-        for (std::uint32_t y = 0; y < height; ++y) order[y] = y;
-    }
     std::uint8_t* bits = block->Data() + kBitmapInfoHeaderSize + tableBytes;
-    for (std::uint32_t r = 0; r < height; ++r) {
-        const std::uint32_t pictureRow = order[r];
-        PackRow(pixels.data() + std::size_t{r} * width, bits + (height - 1 - pictureRow) * stride, width,
-                depth);
-    }
+    RowWriter rows(bits, static_cast<std::size_t>(stride), width, height, depth, (imageFlags & 0x40) != 0);
+    const bool complete = DecodeLzw(in, minCodeSize, rows);
+    rows.Finish();
+    if (!complete) return gif::kBadData;
     dib = std::move(block);
     return gif::kOk;
 }

@@ -34,10 +34,6 @@ inline constexpr std::uint32_t kFirstBumpLimit = 511;
 // Once the next code reaches this, the 15-bit codes are used up and the dictionary starts over.
 inline constexpr std::uint32_t kCodeLimit = 32768;
 
-// The compressor's hashed dictionary. The size is prime, so the probe sequence visits every entry.
-inline constexpr std::uint32_t kDictionarySize = 35023;
-inline constexpr int kCharShift = 7;
-
 // The longest string one code can stand for: entry k holds at most k - 257 bytes.
 inline constexpr std::uint32_t kLongestString = kCodeLimit - 1 - (kFirstFreeCode - 2);
 

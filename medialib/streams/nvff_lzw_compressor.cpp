@@ -8,6 +8,11 @@ using namespace nvff;
 
 namespace {
 
+// The slot a key's probe starts at: the high bits of a multiplicative hash.
+inline std::uint32_t HomeSlot(std::uint32_t key, int slotBits) {
+    return (key * 0x9E3779B1u) >> (32 - slotBits);
+}
+
 inline void Prefetch([[maybe_unused]] const void* address) {
 #if defined(__GNUC__)
     __builtin_prefetch(address);
@@ -19,15 +24,20 @@ inline void Prefetch([[maybe_unused]] const void* address) {
 std::unique_ptr<NvffLzwCompressor> NvffLzwCompressor::Create() {
     std::unique_ptr<NvffLzwCompressor> compressor(new (std::nothrow) NvffLzwCompressor);
     if (!compressor) return nullptr;
-    compressor->dictionary_.reset(new (std::nothrow) Entry[kDictionarySize]);
+    compressor->dictionary_.reset(new (std::nothrow) Entry[kSlots]);
     if (!compressor->dictionary_) return nullptr;
+    std::memset(compressor->dictionary_.get(), 0, sizeof(Entry) * kSlots);
     compressor->ClearDictionary();
     return compressor;
 }
 
 void NvffLzwCompressor::ClearDictionary() {
-    // All ones marks every key unused.
-    std::memset(dictionary_.get(), 0xFF, sizeof(Entry) * kDictionarySize);
+    // Slots of another age are free. Ages start at 1, so the zeroed table is free throughout; once
+    // the ages run out the table is zeroed again.
+    if (++age_ > kMaxAge) {
+        std::memset(dictionary_.get(), 0, sizeof(Entry) * kSlots);
+        age_ = 1;
+    }
     next_ = kFirstFreeCode;
     width_ = kMinWidth;
     bumpLimit_ = kFirstBumpLimit;
@@ -58,6 +68,7 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
     // The loop works on local copies of the state so that they stay in registers.
     Entry* const dictionary = dictionary_.get();
     std::uint32_t current = current_;
+    std::uint32_t age = age_;
     std::uint32_t next = next_;
     std::uint32_t bumpLimit = bumpLimit_;
     int width = width_;
@@ -80,26 +91,20 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
             const std::uint32_t c = *bytes;
             // Should c end the current string, the next lookup is (c, following byte): fetch its
             // entry early, as the chain of lookups leaves the memory idle meanwhile.
-            if (bytes + 1 != end) Prefetch(&dictionary[std::uint32_t{bytes[1]} << kCharShift ^ c]);
-            const std::uint32_t key = current << 8 | c;
-            std::uint32_t index = c << kCharShift ^ current;
-            const std::uint32_t step = index == 0 ? 1 : kDictionarySize - index;
+            if (bytes + 1 != end) Prefetch(&dictionary[HomeSlot(c << 8 | bytes[1], kSlotBits)]);
+            const std::uint32_t tag = age << kKeyBits | current << 8 | c;
+            std::uint32_t index = HomeSlot(current << 8 | c, kSlotBits);
             Entry* entry = &dictionary[index];
-            if (entry->key == key) {
+            // At most half the slots are ever taken, so a free one ends every probe.
+            while (entry->tag != tag && entry->tag >> kKeyBits == age) {
+                index = (index + 1) & (kSlots - 1);
+                entry = &dictionary[index];
+            }
+            if (entry->tag == tag) {
                 current = entry->code;
                 continue;
             }
-            if (entry->key != kUnused) {
-                do {
-                    index = index >= step ? index - step : index + kDictionarySize - step;
-                    entry = &dictionary[index];
-                } while (entry->key != key && entry->key != kUnused);
-                if (entry->key == key) {
-                    current = entry->code;
-                    continue;
-                }
-            }
-            entry->key = key;
+            entry->tag = tag;
             entry->code = next++;
             putCode(current, out);
             current = c;
@@ -108,6 +113,7 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
                 if (next == kCodeLimit) {
                     putCode(kClearCode, out);
                     ClearDictionary();
+                    age = age_;
                     next = next_;
                     width = width_;
                     bumpLimit = bumpLimit_;

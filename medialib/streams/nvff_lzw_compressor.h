@@ -27,11 +27,17 @@ public:
     bool Finish(NvffByteSink& sink);
 
 private:
+    // The dictionary only has to give back the codes it was given, so it is a hash table of its
+    // own: twice the codes in slots, probed linearly, with an age in every slot so that a fresh
+    // dictionary costs one increment instead of a wipe of the table.
     struct Entry {
-        std::uint32_t key;  // parent << 8 | character, or kUnused
+        std::uint32_t tag;  // age << kKeyBits | parent << 8 | character
         std::uint32_t code;
     };
-    static constexpr std::uint32_t kUnused = 0xFFFFFFFFu;
+    static constexpr int kKeyBits = 23;
+    static constexpr std::uint32_t kMaxAge = (std::uint32_t{1} << (32 - kKeyBits)) - 1;
+    static constexpr int kSlotBits = 16;
+    static constexpr std::uint32_t kSlots = std::uint32_t{1} << kSlotBits;
     static constexpr std::size_t kStagingSize = 8192;
 
     NvffLzwCompressor() = default;
@@ -40,6 +46,7 @@ private:
     bool Deliver(NvffByteSink& sink);
 
     std::unique_ptr<Entry[]> dictionary_;
+    std::uint32_t age_ = 0;
     std::uint32_t next_ = nvff::kFirstFreeCode;
     int width_ = nvff::kMinWidth;
     std::uint32_t bumpLimit_ = nvff::kFirstBumpLimit;

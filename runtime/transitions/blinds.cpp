@@ -12,8 +12,7 @@ int HorizontalBlinds(TransitionRun& run) {
     for (int i = 0; i < run.CellHeight(); i += step) {
         for (int j = 0; j < run.Rows(); ++j) {
             const int y = j * run.CellHeight() + i;
-            for (int c = 0; c < run.Columns(); ++c)
-                if (int rc = run.CopyBlock(c * run.CellWidth(), y)) return rc;
+            if (int rc = run.CopyBlockRow(0, y, 0, y, run.Columns())) return rc;
             if (int rc = run.TransitionStep()) return rc;
         }
     }
@@ -26,8 +25,7 @@ int VerticalBlinds(TransitionRun& run) {
     for (int i = 0; i < run.CellWidth(); i += step) {
         for (int j = 0; j < run.Columns(); ++j) {
             const int x = j * run.CellWidth() + i;
-            for (int r = 0; r < run.Rows(); ++r)
-                if (int rc = run.CopyBlock(x, r * run.CellHeight())) return rc;
+            if (int rc = run.CopyBlockColumn(x, 0, x, 0, run.Rows())) return rc;
             if (int rc = run.TransitionStep()) return rc;
         }
     }

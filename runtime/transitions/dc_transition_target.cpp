@@ -77,6 +77,15 @@ bool DCTransitionTarget::CopyBlock(const gdi::Bitmap& source, int srcX, int srcY
     return true;
 }
 
+bool DCTransitionTarget::CopyBlocks(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY,
+                                    int width, int height, int blockWidth, int blockHeight) {
+    // Copies within one bitmap may overlap, where the order of the blocks matters.
+    if (&source == target_.get())
+        return TransitionTarget::CopyBlocks(source, srcX, srcY, dstX, dstY, width, height, blockWidth,
+                                            blockHeight);
+    return CopyBlock(source, srcX, srcY, dstX, dstY, width, height);
+}
+
 void DCTransitionTarget::Flush() {
     if (!pending_.source) return;
     const Pending p = pending_;

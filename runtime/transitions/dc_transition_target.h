@@ -22,6 +22,9 @@ public:
 
     bool CopyBlock(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width,
                    int height) override;
+    // Pixels of a run are the same whichever order its blocks take, so it is one block here.
+    bool CopyBlocks(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width, int height,
+                    int blockWidth, int blockHeight) override;
     void Present() override;
     bool PollAbort() override;
 

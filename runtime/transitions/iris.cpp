@@ -7,26 +7,23 @@ namespace transitions {
 
 namespace {
 
-// The four cells (a, b), (columns - 1 - a, b), (columns - 1 - a, rows - 1 - b), (a, rows - 1 - b)
-// in the order each loop of the pattern names them.
+// Every step copies four rows of cells and four columns mirrored about the middle, each as one
+// run: (0 .. a, b), (columns - 1 - a .. columns - 1, b) and the same on row rows - 1 - b; columns
+// the same way. Within a step the order of the cells does not change the picture.
 int IrisOpen(TransitionRun& run) {
     const int cols = run.Columns(), rows = run.Rows();
     int i = rows / 2, j = cols / 2;
     while (i >= 0 || j >= 0) {
         if (i >= 0 && j >= 0) {
-            for (int k = 0; k <= j; ++k) {
-                if (int rc = run.CopyCell(k, i)) return rc;
-                if (int rc = run.CopyCell(cols - 1 - k, i)) return rc;
-                if (int rc = run.CopyCell(cols - 1 - k, rows - 1 - i)) return rc;
-                if (int rc = run.CopyCell(k, rows - 1 - i)) return rc;
+            for (const int r : {i, rows - 1 - i}) {
+                if (int rc = run.CopyCellRow(0, r, j + 1)) return rc;
+                if (int rc = run.CopyCellRow(cols - 1 - j, r, j + 1)) return rc;
             }
         }
         if (j >= 0) {
-            for (int l = 0; l <= i; ++l) {
-                if (int rc = run.CopyCell(j, l)) return rc;
-                if (int rc = run.CopyCell(j, rows - 1 - l)) return rc;
-                if (int rc = run.CopyCell(cols - 1 - j, rows - 1 - l)) return rc;
-                if (int rc = run.CopyCell(cols - 1 - j, l)) return rc;
+            for (const int c : {j, cols - 1 - j}) {
+                if (int rc = run.CopyCellColumn(c, 0, i + 1)) return rc;
+                if (int rc = run.CopyCellColumn(c, rows - 1 - i, i + 1)) return rc;
             }
         }
         --i;
@@ -40,17 +37,13 @@ int IrisClose(TransitionRun& run) {
     const int cols = run.Columns(), rows = run.Rows();
     int i = rows - 1, j = cols - 1, k = 0;
     while (k <= i || k <= j) {
-        for (int l = 0; l < k; ++l) {
-            if (int rc = run.CopyCell(k, l)) return rc;
-            if (int rc = run.CopyCell(j, l)) return rc;
-            if (int rc = run.CopyCell(j, rows - 1 - l)) return rc;
-            if (int rc = run.CopyCell(k, rows - 1 - l)) return rc;
+        for (const int c : {k, j}) {
+            if (int rc = run.CopyCellColumn(c, 0, k)) return rc;
+            if (int rc = run.CopyCellColumn(c, rows - k, k)) return rc;
         }
-        for (int l = 0; l <= k; ++l) {
-            if (int rc = run.CopyCell(l, k)) return rc;
-            if (int rc = run.CopyCell(l, i)) return rc;
-            if (int rc = run.CopyCell(cols - 1 - l, i)) return rc;
-            if (int rc = run.CopyCell(cols - 1 - l, k)) return rc;
+        for (const int r : {k, i}) {
+            if (int rc = run.CopyCellRow(0, r, k + 1)) return rc;
+            if (int rc = run.CopyCellRow(cols - 1 - k, r, k + 1)) return rc;
         }
         --i;
         if (int rc = run.TransitionStep()) return rc;

@@ -11,12 +11,10 @@ int SlideHorizontally(TransitionRun& run, bool movingRight) {
     for (int k = 0; k < run.Columns(); ++k) {
         const int n = run.Columns() - 1 - k;
         const int offset = n * run.CellWidth();
-        for (int r = 0; r < run.Rows(); ++r) {
-            const int y = r * run.CellHeight();
-            const int rc =
-                movingRight ? run.CopyBlockFrom(offset, y, 0, y) : run.CopyBlockFrom(0, y, offset, y);
-            if (rc) return rc;
-        }
+        // Every row of cells, top to bottom.
+        const int rc = movingRight ? run.CopyBlockColumn(offset, 0, 0, 0, run.Rows())
+                                   : run.CopyBlockColumn(0, 0, offset, 0, run.Rows());
+        if (rc) return rc;
         if (int rc = run.TransitionStep()) return rc;
         run.blockWidth += run.CellWidth();
     }
@@ -27,12 +25,10 @@ int SlideVertically(TransitionRun& run, bool movingDown) {
     for (int k = 0; k < run.Rows(); ++k) {
         const int n = run.Rows() - 1 - k;
         const int offset = n * run.CellHeight();
-        for (int c = 0; c < run.Columns(); ++c) {
-            const int x = c * run.CellWidth();
-            const int rc =
-                movingDown ? run.CopyBlockFrom(x, offset, x, 0) : run.CopyBlockFrom(x, 0, x, offset);
-            if (rc) return rc;
-        }
+        // Every column of cells, left to right.
+        const int rc = movingDown ? run.CopyBlockRow(0, offset, 0, 0, run.Columns())
+                                  : run.CopyBlockRow(0, 0, 0, offset, run.Columns());
+        if (rc) return rc;
         if (int rc = run.TransitionStep()) return rc;
         run.blockHeight += run.CellHeight();
     }

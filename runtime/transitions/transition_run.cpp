@@ -39,7 +39,7 @@ TransitionRun::TransitionRun(const gdi::Bitmap& picture, int srcX, int srcY, int
       target_(target),
       record_(record),
       clock_(pacing.clock ? *pacing.clock : SteadyTransitionClock()),
-      copyCost_(std::max(pacing.copyCost, std::chrono::nanoseconds::zero())),
+      copyCost_(CopyCostForRegion(pacing.copyCost, width, height)),
       frame_(std::max(pacing.frameInterval, std::chrono::nanoseconds(1))),
       start_(clock_.Now()),
       nextFrame_(frame_) {}
@@ -53,6 +53,40 @@ int TransitionRun::CopyBlockFrom(int srcX, int srcY, int dstX, int dstY) {
                            static_cast<int>(h)))
         return kErrCopyFailed;
     scheduled_ += copyCost_;
+    unpresented_ = true;
+    return kTransitionOk;
+}
+
+int TransitionRun::CopyRun(int srcX, int srcY, int dstX, int dstY, int count, bool across) {
+    if (count <= 0) return kTransitionOk;
+    const std::int64_t start = across ? srcX : srcY;
+    // The patterns' runs start on the grid with source and destination level along the run; any
+    // other run goes block by block, where every block is cut on its own.
+    if (start != (across ? dstX : dstY) || start < 0) {
+        for (int i = 0; i < count; ++i) {
+            const int offset = i * (across ? blockWidth : blockHeight);
+            const int rc = across ? CopyBlockFrom(srcX + offset, srcY, dstX + offset, dstY)
+                                  : CopyBlockFrom(srcX, srcY + offset, dstX, dstY + offset);
+            if (rc) return rc;
+        }
+        return kTransitionOk;
+    }
+    const std::int64_t step = across ? blockWidth : blockHeight;
+    const std::int64_t length = std::min(count * step, (across ? width_ : height_) - start);
+    if (length <= 0) return kTransitionOk;
+    std::int64_t crossSrc = across ? srcY : srcX, crossDst = across ? dstY : dstX;
+    std::int64_t crossLength = across ? blockHeight : blockWidth;
+    if (!ClipSpan(crossSrc, crossDst, crossLength, across ? height_ : width_)) return kTransitionOk;
+
+    const int runStart = static_cast<int>(start), runLength = static_cast<int>(length);
+    const int cs = static_cast<int>(crossSrc), cd = static_cast<int>(crossDst),
+              cl = static_cast<int>(crossLength);
+    const bool copied = across ? target_.CopyBlocks(picture_, srcX_ + runStart, srcY_ + cs, dstX_ + runStart,
+                                                    dstY_ + cd, runLength, cl, blockWidth, cl)
+                               : target_.CopyBlocks(picture_, srcX_ + cs, srcY_ + runStart, dstX_ + cd,
+                                                    dstY_ + runStart, cl, runLength, cl, blockHeight);
+    if (!copied) return kErrCopyFailed;
+    scheduled_ += copyCost_ * ((length + step - 1) / step);
     unpresented_ = true;
     return kTransitionOk;
 }

@@ -39,6 +39,23 @@ public:
     int CopyBlockFrom(int srcX, int srcY, int dstX, int dstY);
     // The block of the cell in column c, row r.
     int CopyCell(int c, int r) { return CopyBlock(c * CellWidth(), r * CellHeight()); }
+    // count blocks in a row from the block at (srcX, srcY) to (dstX, dstY), each one block width
+    // right of the one before; the same as that many CopyBlockFrom calls, but clipped once and
+    // handed to the target as one run.
+    int CopyBlockRow(int srcX, int srcY, int dstX, int dstY, int count) {
+        return CopyRun(srcX, srcY, dstX, dstY, count, true);
+    }
+    // The same downwards, one block height apart.
+    int CopyBlockColumn(int srcX, int srcY, int dstX, int dstY, int count) {
+        return CopyRun(srcX, srcY, dstX, dstY, count, false);
+    }
+    // count cells from column c of row r rightwards, or from row r of column c downwards.
+    int CopyCellRow(int c, int r, int count) {
+        return CopyBlockRow(c * CellWidth(), r * CellHeight(), c * CellWidth(), r * CellHeight(), count);
+    }
+    int CopyCellColumn(int c, int r, int count) {
+        return CopyBlockColumn(c * CellWidth(), r * CellHeight(), c * CellWidth(), r * CellHeight(), count);
+    }
 
     // Called after every step: kErrAborted when the target reports a press (and the record asks
     // for that), otherwise kTransitionOk after the step's delay is scheduled and, when the schedule
@@ -49,6 +66,7 @@ public:
 
 private:
     int WaitForSchedule();
+    int CopyRun(int srcX, int srcY, int dstX, int dstY, int count, bool across);
 
     const gdi::Bitmap& picture_;
     int srcX_, srcY_, dstX_, dstY_;

@@ -23,6 +23,13 @@ inline constexpr std::chrono::nanoseconds kTransitionFrameInterval = std::chrono
 
 std::chrono::nanoseconds TransitionCopyCost();
 
+// The copy cost a transition over a width × height region is paced with: cost as it is while the
+// longer side is at most 640 pixels (a 640 × 480 frame and anything smaller), and scaled by
+// (640 / longer side)² beyond. The pattern with the most copies, the closing iris, makes about
+// (longer side)² / 4 of them, so a fast effect over a large frame lasts no longer than over a
+// 640 × 480 one (about a second) instead of growing with its cells. A negative cost counts as 0.
+std::chrono::nanoseconds CopyCostForRegion(std::chrono::nanoseconds cost, int width, int height);
+
 // Sets the process-wide copy cost for its own lifetime and puts the previous one back when it
 // ends. A negative cost counts as 0. Overrides end in the reverse order of their start.
 class ScopedTransitionCopyCost {

@@ -4,6 +4,8 @@
 // every copy. The engine calls CopyBlock for every block in the pattern's order, Present whenever
 // the revealed part should be shown, and PollAbort once after every step (and while it waits).
 
+#include <algorithm>
+
 #include "platform/gdi/bitmap.h"
 
 namespace transitions {
@@ -18,6 +20,22 @@ public:
     // on any more (its window is gone); the transition then ends.
     virtual bool CopyBlock(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width,
                            int height) = 0;
+    // A row or column of blocks at once: the width × height rectangle cut into blocks of
+    // blockWidth × blockHeight from its top left corner (the last ones cut to the rectangle),
+    // copied in order. The engine hands whole runs of cells here so that a target can copy them
+    // in one go; by default each block goes to CopyBlock, and the first refusal ends the run.
+    virtual bool CopyBlocks(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width,
+                            int height, int blockWidth, int blockHeight) {
+        for (int y = 0; y < height; y += blockHeight) {
+            const int h = std::min(blockHeight, height - y);
+            for (int x = 0; x < width; x += blockWidth) {
+                if (!CopyBlock(source, srcX + x, srcY + y, dstX + x, dstY + y,
+                               std::min(blockWidth, width - x), h))
+                    return false;
+            }
+        }
+        return true;
+    }
     // Shows what has been copied so far.
     virtual void Present() = 0;
     // True when a key or mouse-button press asks the transition to end.

@@ -6,14 +6,12 @@ namespace transitions {
 namespace {
 
 int RevealColumn(TransitionRun& run, int c) {
-    for (int r = 0; r < run.Rows(); ++r)
-        if (int rc = run.CopyCell(c, r)) return rc;
+    if (int rc = run.CopyCellColumn(c, 0, run.Rows())) return rc;
     return run.TransitionStep();
 }
 
 int RevealRow(TransitionRun& run, int r) {
-    for (int c = 0; c < run.Columns(); ++c)
-        if (int rc = run.CopyCell(c, r)) return rc;
+    if (int rc = run.CopyCellRow(0, r, run.Columns())) return rc;
     return run.TransitionStep();
 }
 

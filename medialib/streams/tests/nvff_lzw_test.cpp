@@ -94,6 +94,18 @@ TEST(NvffLzw, CodesWidenAfterEachLimitAndClearAt32768) {
     EXPECT_EQ(Expand(codes, data.size()), data);
 }
 
+TEST(NvffLzw, MoreFreshDictionariesThanTheSlotsCanAgeStayExact) {
+    // The compressor marks its slots with the dictionary's age instead of wiping them; after 511
+    // fresh starts the ages run out and the table is wiped once. Random bytes start afresh about
+    // every 34 KB, so 22 MB pass that point.
+    const Bytes data = RandomBytes(22u << 20, 11);
+    const Bytes codes = Compress(data);
+    const CodeWalk walk = WalkCodes(codes);
+    ASSERT_GT(walk.dataCodesBeforeClear.size(), 520u);
+    for (std::size_t n : walk.dataCodesBeforeClear) ASSERT_EQ(n, 32768u - 259u);
+    EXPECT_EQ(Expand(codes, data.size()), data);
+}
+
 TEST(NvffLzw, RoundTripsDataOfManySizes) {
     const std::size_t sizes[] = {2, 3, 255, 256, 511, 4095, 32000, 32001, 100000, 1 << 20};
     for (std::size_t size : sizes) {

@@ -245,6 +245,77 @@ TEST(Pacing, FullScreenFastWipeTakesItsNominalTime) {
     EXPECT_LE(target.presents, 47);
 }
 
+std::vector<std::int32_t> FastEffects() {
+    std::vector<std::int32_t> effects;
+    for (std::int32_t kind = Kind::FastWipeRight; kind <= Kind::FastWipeLeft; ++kind) effects.push_back(kind);
+    return effects;
+}
+
+TEST(Pacing, EveryBlockOfARunIsChargedOnlyInsideTheRegion) {
+    // Odd regions: runs of cells end in a cut cell at the right and bottom edges, and each block
+    // the run holds costs one copy, as the blocks copied one by one would.
+    for (std::int32_t effect : FastEffects()) {
+        for (const auto& [width, height] : {std::pair{41, 31}, {7, 3}, {1, 1}}) {
+            SCOPED_TRACE(::testing::Message() << effect << " " << width << "x" << height);
+            FakeClock clock;
+            const auto start = clock.now;
+            RecordingTarget target;
+            TransitionPacing pacing = UnpacedOn(clock);
+            pacing.copyCost = kNominalBlockCopyCost;
+            ASSERT_EQ(RunTransitionEngine(MakeNumberedPicture(width, height), 0, 0, -1, -1, target, 0, 0,
+                                          *MakeTransitionRecord(effect, 20), pacing),
+                      kTransitionOk);
+            for (const RecordedCopy& c : target.copies) {
+                EXPECT_GT(c.width, 0);
+                EXPECT_GT(c.height, 0);
+                EXPECT_LE(std::max(c.srcX, c.dstX) + c.width, width);
+                EXPECT_LE(std::max(c.srcY, c.dstY) + c.height, height);
+            }
+            EXPECT_EQ(clock.now - start,
+                      static_cast<std::int64_t>(target.copies.size()) * kNominalBlockCopyCost);
+        }
+    }
+}
+
+TEST(Pacing, CopyCostShrinksWithTheSquareOfALongSideBeyond640) {
+    struct Case {
+        int width, height;
+        std::chrono::nanoseconds cost;
+    };
+    const Case cases[] = {
+        {1, 1, 10us},         {320, 200, 10us},     {640, 480, 10us},
+        {480, 640, 10us},     {641, 1, 9968ns},     {1280, 960, 2500ns},
+        {1920, 1080, 1111ns}, {1080, 1920, 1111ns}, {32767, 32767, 3ns},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        EXPECT_EQ(CopyCostForRegion(kNominalBlockCopyCost, c.width, c.height), c.cost);
+    }
+    EXPECT_EQ(CopyCostForRegion(-5ns, 1920, 1080), 0ns);
+    // No overflow on the largest cost: a quarter of it at twice the side.
+    EXPECT_EQ(CopyCostForRegion(std::chrono::nanoseconds::max(), 1280, 1),
+              std::chrono::nanoseconds::max() / 4);
+}
+
+TEST(Pacing, FastEffectsOnLargeFramesLastAboutASecondAtMost) {
+    // 640 × 480 is the pace kept; the closing iris, the longest effect, takes 1.02 s there.
+    for (const auto& [width, height] : {std::pair{640, 480}, {1920, 1080}, {1080, 1920}}) {
+        const gdi::HBITMAP picture = gdi::CreateBitmap(width, height, 32);
+        for (std::int32_t effect : FastEffects()) {
+            SCOPED_TRACE(::testing::Message() << effect << " " << width << "x" << height);
+            FakeClock clock;
+            const auto start = clock.now;
+            RecordingTarget target;
+            TransitionPacing pacing = UnpacedOn(clock);
+            pacing.copyCost = kNominalBlockCopyCost;
+            ASSERT_EQ(RunTransitionEngine(picture, 0, 0, -1, -1, target, 0, 0,
+                                          *MakeTransitionRecord(effect, 20), pacing),
+                      kTransitionOk);
+            EXPECT_LE(clock.now - start, 1030ms);
+        }
+    }
+}
+
 TEST(Pacing, SlowEffectsWaitTheirDelayAfterEveryStep) {
     struct Case {
         std::int32_t effect, timing;
