@@ -5,7 +5,9 @@
 #include "base/little_endian.h"
 #include "platform/avi/avi_dib.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
