@@ -210,6 +210,8 @@ void CReelcraftFrame::ApplyLogo(const LogoOptions& logo) {
 void CReelcraftFrame::ViewAnimation(const std::string& path) {
     // Only one player: a new one replaces the one before.
     player_ = std::make_unique<CPlayerWindow>();
+    // Beside the main window, so that neither hides the other.
+    player_->move(frameGeometry().right() + 8, y());
     if (player_->Play(path)) player_->show();
 }
 

@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -217,4 +220,15 @@ void CReelcraftFrame::closeEvent(QCloseEvent* event) {
     player_.reset();
     if (settingsRead_) settings_.Save();
     event->accept();
+}
+
+void CReelcraftFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CReelcraftFrame::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    OpenCommandLineFile(urls.first().toLocalFile().toStdString());
 }
