@@ -4,6 +4,12 @@
 #include "platform/avi/avi_errors.h"
 #include "platform/avi/avi_writer.h"
 
+#include <algorithm>
+
+namespace {
+constexpr unsigned kFramesPerRun = 100;
+}  // namespace
+
 int CAviCreator::BitsFromDepth(int depth) {
     if (depth < 8) return 8;
     if (depth < 24) return 16;
@@ -60,7 +66,18 @@ bool CAviCreator::Create(const std::string& path, const avi::CompressOptions& op
         }
         logo.DrawOn(picture);
         avi::DibBytes dib = PictureToDib(picture, bitsPerPixel);
-        error = writer.WriteFrame(dib, static_cast<int>(frameCounts[static_cast<std::size_t>(i)]));
+        // A long-lasting image is written in runs, so that a cancel is seen between them.
+        unsigned remaining = frameCounts[static_cast<std::size_t>(i)];
+        unsigned run = std::min(remaining, kFramesPerRun);
+        error = writer.WriteFrame(dib, static_cast<int>(run));
+        for (remaining -= run; error == avi::kOk && remaining > 0; remaining -= run) {
+            if (!feedback.Progress(i, total, std::to_string(i + 1), FileNameOf(image))) {
+                error = avi::AVIERR_USERABORT;
+                return false;
+            }
+            run = std::min(remaining, kFramesPerRun);
+            error = writer.RepeatFrame(static_cast<int>(run));
+        }
         if (error != avi::kOk) return false;
     }
     error = writer.Commit();

@@ -26,6 +26,7 @@ struct AviWriter::State {
     SwsContext* scaler = nullptr;
     bool raw = false;
     bool headerWritten = false;
+    bool hasPicture = false;  // the frame holds a converted picture
     std::int64_t nextFrame = 0;
 
     ~State() {
@@ -155,7 +156,13 @@ std::int32_t AviWriter::WriteFrame(const DibBytes& dib, int count) {
     // The encoder may still hold the previous picture; give the new one buffers of its own.
     if (av_frame_make_writable(s_->frame) < 0) return AVIERR_MEMORY;
     if (!DibToFrame(*view, s_->frame, s_->raw, &s_->scaler)) return AVIERR_BADFORMAT;
-    for (int i = 0; i < std::max(count, 1); ++i) {
+    s_->hasPicture = true;
+    return RepeatFrame(std::max(count, 1));
+}
+
+std::int32_t AviWriter::RepeatFrame(int count) {
+    if (!s_ || !s_->hasPicture) return AVIERR_BADHANDLE;
+    for (int i = 0; i < count; ++i) {
         s_->frame->pts = s_->nextFrame;
         std::int32_t error = s_->Encode(s_->frame);
         if (error != kOk) return error;

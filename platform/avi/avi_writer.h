@@ -32,6 +32,8 @@ public:
     // Writes the DIB (uncompressed, 8, 16, 24 or 32 bits, the stream's size) as count frames at
     // the next frame positions. The picture is converted once however many frames it lasts.
     std::int32_t WriteFrame(const DibBytes& dib, int count);
+    // Writes the picture of the last WriteFrame again as count more frames.
+    std::int32_t RepeatFrame(int count);
     // Frames written so far.
     std::int64_t FrameCount() const;
     // Finishes the file and puts it at the target path.

@@ -175,6 +175,14 @@ TEST_F(CreateAnimationTest, SoundIsMergedAndTheTemporaryGoesEvenWhenTheMergeFail
     EXPECT_FALSE(std::filesystem::exists(folder / "second.avi"));
 }
 
+TEST_F(CreateAnimationTest, CancelIsSeenWithinAnImageThatLastsVeryLong) {
+    AddRows({{0, "2000000000"}});
+    feedback.cancelAfter = 3;
+    auto target = folder / "out.avi";
+    EXPECT_FALSE(CreateAnimation(doc, target.string(), {}, logo, folder, feedback));
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 TEST(AviCreator, BitsFromDepth) {
     const std::pair<int, int> cases[] = {{1, 8}, {7, 8}, {8, 16}, {16, 16}, {23, 16}, {24, 24}, {32, 24}};
     for (auto [depth, bits] : cases) EXPECT_EQ(CAviCreator::BitsFromDepth(depth), bits) << depth;
