@@ -16,6 +16,7 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool
   ncompress
+  ffmpeg  # only for the AVI benchmark baseline
 )
 
 missing=()
