@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "runtime/document/script_check.h"
+#include "runtime/document/script_findings.h"
 #include "script/tvscript_tool.h"
 
 namespace {
@@ -16,10 +17,17 @@ int CheckWithGrammar(const std::string& path, std::ostream& err) {
     return 2;
 }
 
+std::optional<std::vector<ScriptFinding>> CheckAll(const std::string& path, std::ostream& err) {
+    std::string unreadable;
+    auto findings = FindScriptProblems(path, &unreadable);
+    if (!findings) err << "tvscript: " << unreadable << "\n";
+    return findings;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     return RunTvscript(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                       CheckWithGrammar);
+                       CheckWithGrammar, CheckAll);
 }

@@ -1,0 +1,1 @@
+tavrin_benchmark(tvscript_check LIBS tavrin_runtime_document)
