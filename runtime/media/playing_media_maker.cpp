@@ -1,0 +1,17 @@
+#include "runtime/media/playing_media_maker.h"
+
+#include "runtime/media/media_sound.h"
+#include "runtime/objects/vanimation.h"
+#include "runtime/objects/vbrowser.h"
+#include "runtime/objects/vpage.h"
+#include "runtime/objects/vprogram.h"
+
+std::unique_ptr<CVAnimation> PlayingMediaMaker::MakeAnimation() { return nullptr; }
+
+std::unique_ptr<CVSound> PlayingMediaMaker::MakeSound() { return std::make_unique<MediaSound>(interpreter_); }
+
+std::unique_ptr<CVBrowser> PlayingMediaMaker::MakeBrowser() { return nullptr; }
+
+std::unique_ptr<CVPage> PlayingMediaMaker::MakePage() { return nullptr; }
+
+std::unique_ptr<CVProgram> PlayingMediaMaker::MakeProgram() { return nullptr; }
