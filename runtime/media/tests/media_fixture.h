@@ -45,7 +45,12 @@ public:
                 return 275;
             modes[alias] = "stopped";
             last = alias;
+            opened.push_back(alias);
         } else if (words[0] == "play") {
+            modes[alias] = "playing";
+        } else if (words[0] == "pause") {
+            modes[alias] = "paused";
+        } else if (words[0] == "resume") {
             modes[alias] = "playing";
         } else if (words[0] == "stop") {
             modes[alias] = "stopped";
@@ -68,6 +73,7 @@ public:
     std::vector<std::string> log;
     std::map<std::string, std::string> modes;
     std::string last;
+    std::vector<std::string> opened;  // the aliases in the order of their opening
     std::string windowAnswer = "0";
 
 private:

@@ -70,7 +70,7 @@ TEST_F(Sounds, TheFollowedSoundIsKilledAtItsEndAndOnlyTheLastOneIsFollowed) {
     EXPECT_EQ(mci.Take().back(), "play A notify to view");
 
     // The first sound ends: it is not followed any more, so it stays.
-    mci.modes.begin()->second = "stopped";
+    mci.modes[mci.opened.front()] = "stopped";
     interpreter->OnMediaNotify(1);
     EXPECT_EQ(Names(), "f bg bg2 a");
 
