@@ -1,6 +1,7 @@
 #include "runtime/media/playing_media_maker.h"
 
 #include "runtime/media/media_animation.h"
+#include "runtime/media/media_browser.h"
 #include "runtime/media/media_page.h"
 #include "runtime/media/media_program.h"
 #include "runtime/media/media_sound.h"
@@ -15,7 +16,7 @@ std::unique_ptr<CVAnimation> PlayingMediaMaker::MakeAnimation() {
 
 std::unique_ptr<CVSound> PlayingMediaMaker::MakeSound() { return std::make_unique<MediaSound>(interpreter_); }
 
-std::unique_ptr<CVBrowser> PlayingMediaMaker::MakeBrowser() { return nullptr; }
+std::unique_ptr<CVBrowser> PlayingMediaMaker::MakeBrowser() { return std::make_unique<MediaBrowser>(); }
 
 std::unique_ptr<CVPage> PlayingMediaMaker::MakePage() { return std::make_unique<MediaPage>(); }
 

@@ -13,7 +13,19 @@
 #include "platform/mci/mci_interpreter.h"
 #include "platform/mci/tests/media_test_support.h"
 #include "runtime/interpreter/tests/interpreter_fixture.h"
+#include "runtime/media/browser_environment.h"
 #include "runtime/media/playing_media_maker.h"
+
+// The test process's application, made ready for the embedded browser before it exists.
+inline QApplication& MediaApplication() {
+    static const bool prepared = [] {
+        PrepareBrowserEnvironment();
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        return true;
+    }();
+    (void)prepared;
+    return media_test::Application();
+}
 
 // The media command layer as a test sees it: every command is logged with the alias replaced by
 // "A" (aliases come from a process-wide counter), opens fail for files named "missing*", and each
@@ -87,7 +99,7 @@ protected:
     void LoadPlaying(const std::string& script, const std::vector<std::string>& mediaFiles = {}) {
         std::filesystem::create_directories(MediaPath(""));
         for (const std::string& name : mediaFiles) std::ofstream(MediaPath(name)) << "media";
-        media_test::Application();
+        MediaApplication();
         if (!widget) widget = std::make_unique<QWidget>();
         view.widget = widget.get();
         doc = std::make_unique<CVistrelDoc>();

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "platform/mci/tests/media_test_support.h"
+#include "media_fixture.h"
 #include "runtime/media/page_geometry.h"
 #include "runtime/media/page_viewer.h"
 
@@ -64,7 +64,7 @@ TEST(PageGeometryTest, ThePointerGoesBackToTheCentreNearAScreenEdge) {
 }
 
 TEST(PageViewerTest, ShowsThePictureAtItsOffsetAndClosesOnEnterEscapeOrClick) {
-    media_test::Application();
+    MediaApplication();
     QImage picture(1600, 1200, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     picture.setPixel(288, 216, qRgb(255, 0, 0));  // lands on the window's top-left corner
