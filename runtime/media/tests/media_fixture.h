@@ -20,7 +20,6 @@
 inline QApplication& MediaApplication() {
     static const bool prepared = [] {
         PrepareBrowserEnvironment();
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         return true;
     }();
     (void)prepared;
