@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "media_fixture.h"
+#include "platform/mci/tests/media_fixtures.h"
 #include "runtime/media/media_sound.h"
 
 namespace {
@@ -113,6 +114,33 @@ TEST_F(Sounds, ShowingAnOpenSoundAgainPlaysOnOnlyWhenItHasStopped) {
     EXPECT_TRUE(sound.Halt());
     sound.Show();
     EXPECT_THAT(mci.Take(), ElementsAre("stop A", "status A mode", "play A notify to view"));
+}
+
+}  // namespace
+
+namespace {
+
+// The same waits on the real media layer: generated files play to their end on the fake audio
+// sink, and the scene goes on by itself.
+TEST_F(Sounds, GeneratedWaveAndMidiFilesHoldTheListUntilTheyHavePlayed) {
+    SetMciInterpreter(nullptr);  // the GStreamer layer; the fake puts it back when it goes
+    const std::pair<const char*, media_fixtures::Bytes> files[] = {{"tone.wav", media_fixtures::Wave(300)},
+                                                                   {"note.mid", media_fixtures::Midi()}};
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        LoadPlaying(Script(std::string("<SCENE NAME = \"s1\">\n<IMAGE NAME = \"a\" SOURCE = \"a.bmp\">\n"
+                                       "<SOUND NAME = \"s\" SOURCE = \"") +
+                               name + "\">",
+                           "SCENE(s1) DoSound(s) DoImage(a) WAIT"));
+        media_fixtures::Write(MediaPath(name), bytes);
+        Start();
+        EXPECT_EQ(Names(), "f s");
+        EXPECT_TRUE(media_test::WaitUntil([&] {
+            Tick();
+            return !view.timerOn;
+        }));
+        EXPECT_EQ(Names(), "f a");
+    }
 }
 
 }  // namespace
