@@ -10,6 +10,7 @@
 #include "platform/message/message_display.h"
 #include "runtime/app/vistrel_start.h"
 #include "runtime/document/runtime_strings.h"
+#include "runtime/media/browser_environment.h"
 #include "runtime/view/presentation_window.h"
 
 CVistrelApp::CVistrelApp() = default;
@@ -20,6 +21,10 @@ int CVistrelApp::Run(int argc, char** argv) {
     VistrelArguments arguments = ParseVistrelArguments(std::vector<std::string>(argv + 1, argv + argc));
     // The check needs no display at all.
     if (arguments.check) return RunCheckMode(arguments.path, std::cerr);
+
+    // --- Media objects: the browser's environment before the application, and the maker ---
+    PrepareBrowserEnvironment();
+    doc_.SetMediaMaker(&mediaMaker_);
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName("Northvale");

@@ -6,6 +6,7 @@
 
 #include "runtime/document/script_error.h"
 #include "runtime/document/vistrel_doc.h"
+#include "runtime/media/playing_media_maker.h"
 
 class PresentationWindow;
 
@@ -36,6 +37,9 @@ private:
     CVistrelDoc doc_;
     RuntimeErrorReport report_;
     std::unique_ptr<PresentationWindow> window_;
+
+    // --- Media objects: the document's sounds, animations, browsers, pages and programs play ---
+    PlayingMediaMaker mediaMaker_;
 };
 
 // The one-shot start timer of the view.

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "runtime/document/run_state.h"
+#include "runtime/objects/media_maker.h"
 #include "runtime/objects/vrect.h"
 #include "runtime/objects/vtext_style.h"
 #include "runtime/transitions/transition_settings.h"
@@ -139,11 +141,33 @@ private:
     CCursorArray<CVTextStyle> textStyles_;
     WindowPlacer* placer_ = nullptr;
     ObjectHost* host_ = nullptr;
+
+    // --- Media objects: the classes that play are made by the media maker when there is one ---
+public:
+    // REQUIRES: the maker outlives the loads that use it; null (the default) makes plain objects.
+    void SetMediaMaker(MediaMaker* maker) { mediaMaker_ = maker; }
+
+private:
+    template <class T>
+    std::unique_ptr<T> MadeByMediaMaker();
+    MediaMaker* mediaMaker_ = nullptr;
 };
 
 template <class T>
+std::unique_ptr<T> CVistrelDoc::MadeByMediaMaker() {
+    if (!mediaMaker_) return nullptr;
+    if constexpr (std::is_same_v<T, CVAnimation>) return mediaMaker_->MakeAnimation();
+    if constexpr (std::is_same_v<T, CVSound>) return mediaMaker_->MakeSound();
+    if constexpr (std::is_same_v<T, CVBrowser>) return mediaMaker_->MakeBrowser();
+    if constexpr (std::is_same_v<T, CVPage>) return mediaMaker_->MakePage();
+    if constexpr (std::is_same_v<T, CVProgram>) return mediaMaker_->MakeProgram();
+    return nullptr;
+}
+
+template <class T>
 T* CVistrelDoc::Append() {
-    auto object = std::make_unique<T>();
+    std::unique_ptr<T> object = MadeByMediaMaker<T>();
+    if (!object) object = std::make_unique<T>();
     T* raw = object.get();
     raw->SetHost(host_);
     objects_.Add(std::move(object));

@@ -89,6 +89,11 @@ public:
     // The asynchronous sound whose end is followed, and how it plays.
     void SetNotifySound(CVSound* sound, WaitedMedia* playing);
     CVSound* NotifySound() const { return notifySound_; }
+    // --- Added for the media objects ---
+    // The end notice of a media item (an MCI completion code): a successful end of the followed
+    // sound plays it again when it loops, and otherwise takes it off the display list once it has
+    // stopped playing. Other codes are ignored.
+    void OnMediaNotify(int code);
 
     // --- the buttons' side ---
     // A click: pauseMs 0 for the user's, 1 for an automatic one; silent for a group release.

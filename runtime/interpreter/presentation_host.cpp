@@ -47,3 +47,5 @@ void PresentationHost::Press(CVButton& button, int32_t pauseMs, bool silent) {
 void PresentationHost::RollEnter(CVButton& button) { interpreter_.RollEnter(button); }
 
 void PresentationHost::RollLeave(CVButton& button) { interpreter_.RollLeave(button); }
+
+QWidget* PresentationHost::ViewWidget() { return view_.Widget(); }

@@ -38,6 +38,9 @@ public:
     void RollEnter(CVButton& button) override;
     void RollLeave(CVButton& button) override;
 
+    // --- Added for the media objects ---
+    QWidget* ViewWidget() override;
+
 private:
     CVistrelDoc& doc_;
     ViewPort& view_;

@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi_types.h"
 
 class PointerControl;
+class QWidget;
 namespace gdi {
 class DC;
 }
@@ -61,4 +62,8 @@ public:
     virtual bool KeepResponsive() = 0;
     // Calls the interpreter's ResumeChain once the event loop has had its turn.
     virtual void ScheduleResume() = 0;
+
+    // --- Added for the media objects ---
+    // The view's widget, which media windows belong to; null (the default) for headless views.
+    virtual QWidget* Widget() { return nullptr; }
 };

@@ -10,6 +10,7 @@ class CVRect;
 class CVSound;
 class ImageCache;
 class QObject;
+class QWidget;
 class WaitedMedia;
 struct CVTextStyle;
 namespace gdi {
@@ -86,4 +87,9 @@ public:
     virtual void Press(CVButton& button, int32_t pauseMs, bool silent) = 0;
     virtual void RollEnter(CVButton& button) = 0;
     virtual void RollLeave(CVButton& button) = 0;
+
+    // --- Added for the media objects ---
+    // The view's widget: the parent of video windows, the owner of browser and page windows and the
+    // window told when an asynchronous sound ends. Null (the default) where there is no window.
+    virtual QWidget* ViewWidget() { return nullptr; }
 };

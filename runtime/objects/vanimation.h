@@ -29,6 +29,6 @@ public:
 
     // The media commands DoHalt and DoRewind act on the channel; an animation that has not opened
     // one has nothing to stop (Halt answers false) or rewind.
-    bool Halt() { return false; }
-    void Rewind() {}
+    virtual bool Halt() { return false; }
+    virtual void Rewind() {}
 };

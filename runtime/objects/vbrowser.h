@@ -16,7 +16,7 @@ public:
 
     // Navigation acts on the browser's window, which exists only once the browser has been shown;
     // before that there is nothing to navigate.
-    void Navigate(const std::string&) {}
+    virtual void Navigate(const std::string&) {}
     // DoBrowserBack, DoBrowserForward, DoBrowserHome, DoBrowserRefresh or DoBrowserStop.
-    void BrowserCommand(int32_t) {}
+    virtual void BrowserCommand(int32_t) {}
 };

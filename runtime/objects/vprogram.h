@@ -14,5 +14,5 @@ public:
 
     // DoProgram and RUN: the command line of SOURCE and PARAMETER is started. The program start
     // lives with the other media objects' playing; this base does not start anything.
-    void RunProgram() {}
+    virtual void RunProgram() {}
 };

@@ -20,6 +20,9 @@ public:
 
     // The media commands DoHalt and DoRewind act on the channel; a sound that has not opened one
     // has nothing to stop (Halt answers false) or rewind.
-    bool Halt() { return false; }
-    void Rewind() {}
+    virtual bool Halt() { return false; }
+    virtual void Rewind() {}
+    // The end notice of the followed sound with LOOP on: play it again from where Rewind put it,
+    // telling the view when it ends. A sound without a channel has nothing to play.
+    virtual void Replay() {}
 };

@@ -95,6 +95,10 @@ public:
 
     gdi::Surface& Surface() { return surface_; }
 
+    // --- Added for the media objects: the widget the view offers them, none by default ---
+    QWidget* Widget() override { return widget; }
+    QWidget* widget = nullptr;
+
     CVistrelDoc* doc = nullptr;
     Interpreter* interpreter = nullptr;
     std::vector<std::string> log;
