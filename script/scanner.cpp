@@ -1,5 +1,6 @@
 // The character-level half of CScriptReader: turning bytes into tokens.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "script/keyword_table.h"
@@ -31,11 +32,26 @@ bool IsSingleCharOperator(unsigned char c) {
     }
 }
 
-int32_t KeywordKind(std::string_view spelling) {
-    return KeywordTable::Instance().Find(spelling).value_or(Kind::End);
+// The kinds of the one-character operators, looked up once rather than hashed for each token.
+const std::array<int32_t, 256>& OperatorKinds() {
+    static const std::array<int32_t, 256> kinds = [] {
+        std::array<int32_t, 256> table{};
+        for (int c = 0; c < 256; ++c) {
+            if (!IsSingleCharOperator(static_cast<unsigned char>(c))) continue;
+            const char spelling = static_cast<char>(c);
+            table[static_cast<size_t>(c)] =
+                KeywordTable::Instance().Find(std::string_view(&spelling, 1)).value_or(Kind::End);
+        }
+        return table;
+    }();
+    return kinds;
 }
 
 }  // namespace
+
+CScriptReader::CScriptReader() : keywords_(KeywordTable::Instance()), operatorKinds_(OperatorKinds()) {}
+
+void CScriptReader::NoteLineEnd() { lineEnds_.push_back(counter_ - 1); }
 
 void CScriptReader::ResetScanner() {
     source_.Close();
@@ -100,8 +116,7 @@ void CScriptReader::Scan(CToken& token) {
         if (c == '"') return ScanString(token);
         if (IsSingleCharOperator(c)) {
             tokenStart_ = counter_;
-            char spelling = static_cast<char>(c);
-            int32_t kind = KeywordKind(std::string_view(&spelling, 1));
+            const int32_t kind = operatorKinds_[c];
             ReadChar();
             return SetToken(token, kind, tokenStart_, tokenStart_);
         }
@@ -248,7 +263,7 @@ void CScriptReader::ScanWord(CToken& token) {
     const std::string_view word(reinterpret_cast<const char*>(data + first), last - first);
     if (last > first + 1) AdvanceTo(last);
     ReadChar();  // the byte after the word, or the end
-    const int32_t kind = KeywordTable::Instance().FindFolded(word).value_or(Kind::End);
+    const int32_t kind = keywords_.FindFolded(word).value_or(Kind::End);
     if (kind != Kind::End) return SetToken(token, kind, tokenStart_, counter_ - 1);
     SetToken(token, Kind::Identifier, tokenStart_, counter_ - 1);
     token.text = texts_.Keep(word);

@@ -4,8 +4,6 @@
 #include "script/keyword_table.h"
 #include "script/token_kind.h"
 
-CScriptReader::CScriptReader() { KeywordTable::Instance(); }
-
 CScriptReader::~CScriptReader() = default;
 
 bool CScriptReader::OpenScript(const std::string& path, bool compiledData) {

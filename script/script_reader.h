@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "script/byte_source.h"
 #include "script/cursor_array.h"
 #include "script/error_report.h"
+#include "script/keyword_table.h"
 #include "script/text_arena.h"
 #include "script/token.h"
 
@@ -57,7 +59,8 @@ public:
             endFlag_ = true;
             return;
         }
-        if (byte == '\n') lineEnds_.push_back(counter_ - 1);
+        if (byte == '\n') [[unlikely]]
+            NoteLineEnd();
         ch_ = byte;
     }
     // (line index from 0, column) of a character position.
@@ -137,6 +140,8 @@ private:
     void ScanBlockComment(CToken& token);
     void ScanWord(CToken& token);
     void ProcessEscape();
+    // Out of line, so that ReadChar stays small enough to inline.
+    void NoteLineEnd();
     // Moves on as ReadChar calls would until the byte before index is the current character.
     // REQUIRES: the bytes passed hold no line feed; index is past the next unread byte.
     void AdvanceTo(size_t index) {
@@ -144,6 +149,9 @@ private:
         source_.MoveTo(index);
         ch_ = source_.Data()[index - 1];
     }
+
+    const KeywordTable& keywords_;
+    const std::array<int32_t, 256>& operatorKinds_;  // kind of each one-character operator
 
     // Scanner state.
     std::string fileName_;
