@@ -10,7 +10,7 @@ std::string MediaFolderName(const CScriptReader& reader) {
         if (tokens.At(i)->kind != Kind::Media) continue;
         const CToken* next = tokens.At(i + 1);
         const CToken* name = tokens.At(next != nullptr && next->kind == Kind::Name ? i + 3 : i + 2);
-        return name != nullptr && name->kind != Kind::End ? name->text : std::string("Media");
+        return name != nullptr && name->kind != Kind::End ? std::string(name->text) : std::string("Media");
     }
     return "Media";
 }

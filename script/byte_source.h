@@ -11,7 +11,8 @@
 // Script files larger than this are refused before they are read.
 inline constexpr std::uint64_t kMaxScriptFileBytes = std::uint64_t{256} << 20;
 
-// Hands the scanner one byte per call from a script file read whole, or from text in memory.
+// Holds the bytes of a script file read whole, or of text in memory, for the scanner to read in
+// order: a byte at a time, or a run at once straight from the buffer.
 class ByteSource {
 public:
     ByteSource() = default;
@@ -34,6 +35,12 @@ public:
         byte = data_[pos_++];
         return true;
     }
+    // The index of the next byte Get hands out.
+    size_t Position() const { return pos_; }
+    // REQUIRES: Position() <= index <= Length().
+    void MoveTo(size_t index) { pos_ = index; }
+    const unsigned char* Data() const { return data_; }
+    size_t Length() const { return len_; }
 
 private:
     std::vector<std::uint8_t> buffer_;

@@ -91,6 +91,7 @@ bool CScriptReader::ReadCompiledData(const std::string& path) {
 
 bool CScriptReader::ReadCompiledBytes(std::string_view data) {
     tokens_.Clear();
+    texts_.Clear();
     current_ = nullptr;
     RecordReader reader(data);
     int32_t magic, ownerLength, checkWord;
@@ -111,7 +112,7 @@ bool CScriptReader::ReadCompiledBytes(std::string_view data) {
         CToken& token = tokens_.Emplace();
         token.kind = kind;
         token.value = value;
-        token.text = text;
+        token.text = texts_.Keep(text);
         if (kind == Kind::End) return true;
     }
 }
@@ -132,8 +133,8 @@ std::string CScriptReader::CompiledData() const {
     return out;
 }
 
-void CScriptReader::AppendListingLine(int32_t index, std::string& line, std::string& out) const {
-    const CToken& token = tokens_[index];
+void CScriptReader::AppendListingLine(int32_t index, const CToken& token, std::string& line,
+                                      std::string& out) const {
     auto [lineIndex, column] = LineColumn(token.start);
     char head[64];
     std::snprintf(head, sizeof head, "%d %d.%d (%d) \"", index, lineIndex, column, token.kind);
@@ -154,7 +155,7 @@ void CScriptReader::AppendListingLine(int32_t index, std::string& line, std::str
 std::string CScriptReader::TokenListing() const {
     std::string out;
     std::string line;
-    for (int32_t i = 0; i < tokens_.Count(); ++i) AppendListingLine(i, line, out);
+    for (int32_t i = 0; i < tokens_.Count(); ++i) AppendListingLine(i, tokens_[i], line, out);
     return out;
 }
 
@@ -164,13 +165,38 @@ bool CScriptReader::WriteTokenListing(std::ostream& stream) const {
     std::string out;
     std::string line;
     for (int32_t i = 0; i < tokens_.Count() && stream; ++i) {
-        AppendListingLine(i, line, out);
+        AppendListingLine(i, tokens_[i], line, out);
         if (out.size() >= kPiece) {
             stream.write(out.data(), static_cast<std::streamsize>(out.size()));
             out.clear();
         }
     }
     stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    return static_cast<bool>(stream);
+}
+
+bool CScriptReader::WriteScriptTextListing(std::string_view text, std::ostream& stream) {
+    ResetScanner();
+    source_.OpenText(text);
+    // One token at a time: each piece written lets the arena start over, so neither the tokens
+    // nor their texts pile up.
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string out;
+    std::string line;
+    CToken token;
+    for (int32_t i = 0; stream; ++i) {
+        token = CToken{};
+        Scan(token);
+        AppendListingLine(i, token, line, out);
+        if (token.kind == Kind::End) break;
+        if (out.size() >= kPiece) {
+            stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+            out.clear();
+            texts_.Clear();
+        }
+    }
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    source_.Close();
     return static_cast<bool>(stream);
 }
 

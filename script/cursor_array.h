@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "script/large_page_allocator.h"
+
 // An ordered, growable array that owns its elements, with a cursor and one saved mark. The token
 // list and the runtime document's object lists are of this kind. Elements never move, so pointers
 // to them stay valid until Clear.
@@ -86,11 +88,12 @@ public:
 
 private:
     static constexpr size_t kFirstBlockSize = 16;
-    static constexpr size_t kLastBlockSize = 4096;
+    // Large enough that the blocks of a long token list fill whole huge pages.
+    static constexpr size_t kLastBlockSize = 65536;
 
-    std::vector<T*> elements_;  // in order, whichever way each is owned
+    std::vector<T*, LargePageAllocator<T*>> elements_;  // in order, whichever way each is owned
     std::vector<std::unique_ptr<T>> owned_;
-    std::vector<std::vector<T>> blocks_;  // never grown past their reserved size
+    std::vector<std::vector<T, LargePageAllocator<T>>> blocks_;  // never grown past their reserved size
     int32_t cursor_ = -1;
     int32_t mark_ = -1;
 };

@@ -214,11 +214,23 @@ const KindRow kKindRows[] = {
 
 constexpr int32_t kLastKind = Kind::Textbox;
 
-// FNV-1a: cheap for the short words of a script, and it spreads the spellings well.
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// FNV-1a: cheap for the short words of a script, and it spreads the spellings well. With fold
+// set, the hash is that of the upper-case text.
+template <bool fold>
 uint32_t HashSpelling(std::string_view s) {
     uint32_t h = 2166136261u;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(fold ? Upper(c) : c)) * 16777619u;
     return h;
+}
+
+// Whether word, taken as upper case, is the spelling (which is upper case).
+bool EqualFolded(std::string_view word, std::string_view spelling) {
+    if (word.size() != spelling.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (Upper(word[i]) != spelling[i]) return false;
+    return true;
 }
 
 std::array<const char*, kLastKind + 1> MakeDisplayTable() {
@@ -243,7 +255,7 @@ struct KeywordTable::Impl {
     size_t count = 0;
 
     void Insert(std::string_view spelling, int32_t kind) {
-        for (uint32_t i = HashSpelling(spelling) % kSlots;; i = (i + 1) % kSlots) {
+        for (uint32_t i = HashSpelling<false>(spelling) % kSlots;; i = (i + 1) % kSlots) {
             if (slots[i].spelling.empty() || slots[i].spelling == spelling) {
                 if (slots[i].spelling.empty()) ++count;
                 slots[i] = {spelling, kind};
@@ -251,11 +263,13 @@ struct KeywordTable::Impl {
             }
         }
     }
+    template <bool fold>
     const Slot* Lookup(std::string_view spelling) const {
         if (spelling.empty()) return nullptr;
-        for (uint32_t i = HashSpelling(spelling) % kSlots;; i = (i + 1) % kSlots) {
+        for (uint32_t i = HashSpelling<fold>(spelling) % kSlots;; i = (i + 1) % kSlots) {
             if (slots[i].spelling.empty()) return nullptr;
-            if (slots[i].spelling == spelling) return &slots[i];
+            if (fold ? EqualFolded(spelling, slots[i].spelling) : slots[i].spelling == spelling)
+                return &slots[i];
         }
     }
 };
@@ -273,7 +287,13 @@ const KeywordTable& KeywordTable::Instance() {
 }
 
 std::optional<int32_t> KeywordTable::Find(std::string_view spelling) const {
-    const Impl::Slot* slot = impl_->Lookup(spelling);
+    const Impl::Slot* slot = impl_->Lookup<false>(spelling);
+    if (!slot) return std::nullopt;
+    return slot->kind;
+}
+
+std::optional<int32_t> KeywordTable::FindFolded(std::string_view word) const {
+    const Impl::Slot* slot = impl_->Lookup<true>(word);
     if (!slot) return std::nullopt;
     return slot->kind;
 }

@@ -14,6 +14,9 @@ public:
 
     // Exact-text lookup; callers upper-case identifiers first.
     std::optional<int32_t> Find(std::string_view spelling) const;
+    // The same lookup for a word as written: its ASCII letters are taken as upper case, without
+    // making an upper-case copy.
+    std::optional<int32_t> FindFolded(std::string_view word) const;
 
     // Number of spellings, for tests.
     size_t Count() const;

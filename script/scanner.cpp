@@ -1,5 +1,7 @@
 // The character-level half of CScriptReader: turning bytes into tokens.
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "script/keyword_table.h"
 #include "script/script_reader.h"
@@ -30,16 +32,30 @@ bool IsSingleCharOperator(unsigned char c) {
     }
 }
 
-int32_t KeywordKind(std::string_view spelling) {
-    return KeywordTable::Instance().Find(spelling).value_or(Kind::End);
+// The kinds of the one-character operators, looked up once rather than hashed for each token.
+const std::array<int32_t, 256>& OperatorKinds() {
+    static const std::array<int32_t, 256> kinds = [] {
+        std::array<int32_t, 256> table{};
+        for (int c = 0; c < 256; ++c) {
+            if (!IsSingleCharOperator(static_cast<unsigned char>(c))) continue;
+            const char spelling = static_cast<char>(c);
+            table[static_cast<size_t>(c)] =
+                KeywordTable::Instance().Find(std::string_view(&spelling, 1)).value_or(Kind::End);
+        }
+        return table;
+    }();
+    return kinds;
 }
 
 }  // namespace
 
+CScriptReader::CScriptReader() : keywords_(KeywordTable::Instance()), operatorKinds_(OperatorKinds()) {}
+
+void CScriptReader::NoteLineEnd() { lineEnds_.push_back(counter_ - 1); }
+
 void CScriptReader::ResetScanner() {
     source_.Close();
     counter_ = 0;
-    text_.clear();
     accumulator_ = 0;
     ch_ = ' ';
     tokenStart_ = 0;
@@ -49,18 +65,8 @@ void CScriptReader::ResetScanner() {
     fileName_.clear();
     lineEnds_.clear();
     tokens_.Clear();
+    texts_.Clear();
     current_ = nullptr;
-}
-
-void CScriptReader::ReadChar() {
-    ++counter_;
-    unsigned char byte;
-    if (!source_.Get(byte)) {
-        endFlag_ = true;
-        return;
-    }
-    if (byte == '\n') lineEnds_.push_back(counter_ - 1);
-    ch_ = byte;
 }
 
 std::pair<int32_t, int32_t> CScriptReader::LineColumn(int32_t position) const {
@@ -110,8 +116,7 @@ void CScriptReader::Scan(CToken& token) {
         if (c == '"') return ScanString(token);
         if (IsSingleCharOperator(c)) {
             tokenStart_ = counter_;
-            char spelling = static_cast<char>(c);
-            int32_t kind = KeywordKind(std::string_view(&spelling, 1));
+            const int32_t kind = operatorKinds_[c];
             ReadChar();
             return SetToken(token, kind, tokenStart_, tokenStart_);
         }
@@ -188,88 +193,78 @@ void CScriptReader::ProcessEscape() {
 }
 
 void CScriptReader::ScanString(CToken& token) {
-    text_.clear();
     ReadChar();
     tokenStart_ = counter_;
-    bool reported = false;
-    while (ch_ != '"') {
-        if (endFlag_) {
-            ReportError(counter_ - 1, "Error: unclosed string");
-            reported = true;
-            break;
-        }
+    // The text is closed before any error is reported, since the report may abandon the scan.
+    while (ch_ != '"' && !endFlag_) {
         ProcessEscape();
-        text_.push_back(static_cast<char>(ch_));
+        texts_.Push(static_cast<char>(ch_));
         ReadChar();
     }
+    token.text = texts_.Finish();
     if (endFlag_) {
-        if (!reported) ReportError(counter_ - 1, "Error: unclosed string");
+        ReportError(counter_ - 1, "Error: unclosed string");
     } else {
         ReadChar();
     }
     SetToken(token, Kind::String, tokenStart_, counter_ - 2);
-    token.text = text_;
 }
 
 void CScriptReader::ScanLineComment(CToken& token) {
-    text_.clear();
+    // The body runs from the byte after the second slash to the line feed or the end, and is read
+    // from the buffer at once; carriage returns are left out.
     int32_t start = counter_ + 1;
-    for (;;) {
-        ReadChar();
-        if (endFlag_) break;
-        if (ch_ == '\n') {
-            ReadChar();
-            break;
-        }
-        if (ch_ != '\r') text_.push_back(static_cast<char>(ch_));
-    }
+    const unsigned char* data = source_.Data();
+    const size_t first = source_.Position();
+    const size_t length = source_.Length();
+    const void* feed = std::memchr(data + first, '\n', length - first);
+    const size_t last = feed ? static_cast<size_t>(static_cast<const unsigned char*>(feed) - data) : length;
+    for (size_t i = first; i < last; ++i)
+        if (data[i] != '\r') texts_.Push(static_cast<char>(data[i]));
+    token.text = texts_.Finish();
+    if (last > first) AdvanceTo(last);
+    ReadChar();  // the line feed, or the end
+    if (feed) ReadChar();
     SetToken(token, Kind::Comment, start, counter_ - 2);
-    token.text = text_;
 }
 
 void CScriptReader::ScanBlockComment(CToken& token) {
-    text_.clear();
     int32_t start = counter_ + 1;
     ReadChar();
-    for (;;) {
-        if (endFlag_) {
-            ReportError(counter_ - 1, "Error: unclosed comment");
-            break;
-        }
+    bool closed = false;
+    while (!endFlag_) {
         if (ch_ == '*') {
             ReadChar();
             if (!endFlag_ && ch_ == '/') {
                 ReadChar();
+                closed = true;
                 break;
             }
-            text_.push_back('*');
+            texts_.Push('*');
             continue;  // the character after the star may itself start the end
         }
-        text_.push_back(ch_ == '\n' || ch_ == '\r' ? ' ' : static_cast<char>(ch_));
+        texts_.Push(ch_ == '\n' || ch_ == '\r' ? ' ' : static_cast<char>(ch_));
         ReadChar();
     }
+    token.text = texts_.Finish();
+    // Reported once the text is closed, since the report may abandon the scan.
+    if (!closed) ReportError(counter_ - 1, "Error: unclosed comment");
     SetToken(token, Kind::Comment, start, counter_ - 2);
-    token.text = text_;
 }
 
 void CScriptReader::ScanWord(CToken& token) {
+    // The current character is the first letter; the word is read from the buffer at once.
     tokenStart_ = counter_;
-    text_.clear();
-    while (IsNameChar(ch_) && !endFlag_) {
-        text_.push_back(static_cast<char>(ch_));
-        ReadChar();
-    }
-    char upper[64];
-    int32_t kind = Kind::End;
-    // No keyword is longer than the buffer, so a longer word is always an identifier.
-    if (text_.size() <= sizeof upper) {
-        for (size_t i = 0; i < text_.size(); ++i) {
-            char c = text_[i];
-            upper[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        }
-        kind = KeywordKind(std::string_view(upper, text_.size()));
-    }
+    const unsigned char* data = source_.Data();
+    const size_t first = source_.Position() - 1;
+    const size_t length = source_.Length();
+    size_t last = first + 1;
+    while (last < length && IsNameChar(data[last])) ++last;
+    const std::string_view word(reinterpret_cast<const char*>(data + first), last - first);
+    if (last > first + 1) AdvanceTo(last);
+    ReadChar();  // the byte after the word, or the end
+    const int32_t kind = keywords_.FindFolded(word).value_or(Kind::End);
     if (kind != Kind::End) return SetToken(token, kind, tokenStart_, counter_ - 1);
     SetToken(token, Kind::Identifier, tokenStart_, counter_ - 1);
-    token.text = text_;
+    token.text = texts_.Keep(word);
 }

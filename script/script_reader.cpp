@@ -4,8 +4,6 @@
 #include "script/keyword_table.h"
 #include "script/token_kind.h"
 
-CScriptReader::CScriptReader() { KeywordTable::Instance(); }
-
 CScriptReader::~CScriptReader() = default;
 
 bool CScriptReader::OpenScript(const std::string& path, bool compiledData) {
@@ -66,7 +64,7 @@ bool CScriptReader::Expect(int32_t kind) {
     if (current_ && current_->kind == kind) return true;
     int32_t found = current_ ? current_->kind : Kind::End;
     std::string identifier;
-    if (found == Kind::Identifier) identifier = "(" + current_->text + ") ";
+    if (found == Kind::Identifier) identifier = "(" + std::string(current_->text) + ") ";
     std::string message = "(" + std::to_string(CurrentIndex()) + ") Got '" + TokenKindName(found) + "' " +
                           identifier + "symbol, expected '" + TokenKindName(kind) + "'";
     ReportError(current_ ? current_->start : 0, message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "script/byte_source.h"
 #include "script/cursor_array.h"
 #include "script/error_report.h"
+#include "script/keyword_table.h"
+#include "script/text_arena.h"
 #include "script/token.h"
 
 // Magic number at the start of TVData.bin.
@@ -49,7 +52,17 @@ public:
 
     // Scanner: one new token from the current character on; kind 0 at end of input, each time.
     std::unique_ptr<CToken> NextToken();
-    void ReadChar();
+    void ReadChar() {
+        ++counter_;
+        unsigned char byte;
+        if (!source_.Get(byte)) {
+            endFlag_ = true;
+            return;
+        }
+        if (byte == '\n') [[unlikely]]
+            NoteLineEnd();
+        ch_ = byte;
+    }
     // (line index from 0, column) of a character position.
     std::pair<int32_t, int32_t> LineColumn(int32_t position) const;
     std::string TokenKindName(int32_t kind) const;
@@ -90,6 +103,14 @@ public:
     std::string TokenListing() const;
     // Writes the TokenListing text to stream piece by piece; false when the stream failed.
     bool WriteTokenListing(std::ostream& stream) const;
+    // Scans text as OpenScriptText does and writes the TokenListing of its tokens to stream as
+    // they come, without keeping them, so the memory taken stays near the size of the text.
+    // False when the stream failed.
+    bool WriteScriptTextListing(std::string_view text, std::ostream& stream);
+
+    // A copy of text kept with the token list, for a token whose text is replaced; valid until
+    // the reader reads again.
+    std::string_view KeepText(std::string_view text) { return texts_.Keep(text); }
 
     // The error report: sets the error flag and hands (line.column, message) to the report. When
     // the report answers Abandon, the token list is cleared and ScriptAbandoned is thrown.
@@ -107,8 +128,8 @@ public:
 private:
     void ResetScanner();
     void ScanAll();
-    // Appends the listing line of token index to out; line is scratch space.
-    void AppendListingLine(int32_t index, std::string& line, std::string& out) const;
+    // Appends the listing line of token, at index in the list, to out; line is scratch space.
+    void AppendListingLine(int32_t index, const CToken& token, std::string& line, std::string& out) const;
     bool ReadCompiledData(const std::string& path);
     bool IsEnd() const { return endFlag_; }
     void Scan(CToken& token);
@@ -119,11 +140,22 @@ private:
     void ScanBlockComment(CToken& token);
     void ScanWord(CToken& token);
     void ProcessEscape();
+    // Out of line, so that ReadChar stays small enough to inline.
+    void NoteLineEnd();
+    // Moves on as ReadChar calls would until the byte before index is the current character.
+    // REQUIRES: the bytes passed hold no line feed; index is past the next unread byte.
+    void AdvanceTo(size_t index) {
+        counter_ += static_cast<int32_t>(index - source_.Position());
+        source_.MoveTo(index);
+        ch_ = source_.Data()[index - 1];
+    }
+
+    const KeywordTable& keywords_;
+    const std::array<int32_t, 256>& operatorKinds_;  // kind of each one-character operator
 
     // Scanner state.
     std::string fileName_;
     int32_t counter_ = 0;
-    std::string text_;
     int32_t accumulator_ = 0;
     unsigned char ch_ = ' ';  // the current character
     ByteSource source_;
@@ -135,6 +167,7 @@ private:
     bool compiledData_ = false;
     FileReadResult openResult_ = FileReadResult::Ok;
 
+    TextArena texts_;  // the texts of tokens_
     CCursorArray<CToken> tokens_;
     CToken* current_ = nullptr;
     ErrorReport* report_ = nullptr;

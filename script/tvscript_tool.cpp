@@ -5,6 +5,8 @@
 #include <optional>
 #include <system_error>
 #include "base/atomic_write.h"
+#include "base/file_read.h"
+#include "script/compiled_data.h"
 #include "script/owner_text.h"
 #include "script/script_reader.h"
 #include "script/script_rewrite.h"
@@ -124,6 +126,32 @@ int Format(const std::vector<std::string>& args, std::ostream& err) {
     return kExitOk;
 }
 
+// The listing of a script or TVData.bin. A script is listed as it is scanned, so a large one
+// never has its whole token list in memory. The listing is written even after a lexical error: it
+// shows how far the scan got.
+int ListTokens(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::string data;
+    const FileReadResult read = ReadWholeFile(path, data, kMaxScriptFileBytes);
+    if (read != FileReadResult::Ok) {
+        err << "tvscript: cannot read " << path << ": " << FileReadMessage(read) << "\n";
+        return kExitUsage;
+    }
+    CScriptReader reader;
+    RecordingErrorReport report;
+    reader.SetErrorReport(&report);
+    if (StartsWithCompiledDataMagic(data)) {
+        if (!reader.ReadCompiledBytes(data)) {
+            err << "tvscript: not a valid compiled data file: " << path << "\n";
+            return kExitUsage;
+        }
+        reader.WriteTokenListing(out);
+    } else {
+        reader.WriteScriptTextListing(data, out);
+    }
+    if (report.HasError()) err << report.errors.front().Text() << "\n";
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunTvscript(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -144,16 +172,11 @@ int RunTvscript(const std::vector<std::string>& args, std::ostream& out, std::os
     }
 
     if (check && grammarCheck) return grammarCheck(args[1], err);
+    if (tokens) return ListTokens(args[1], out, err);
 
     CScriptReader reader;
     RecordingErrorReport report;
     int code = Load(reader, report, args[1], err);
-    if (code == kExitUsage) return code;
-    if (tokens) {
-        // The listing is written even after a lexical error: it shows how far the scan got.
-        reader.WriteTokenListing(out);
-        return kExitOk;
-    }
     if (code != kExitOk) return code;
     if (compile) {
         OwnerText() = kSuiteOwnerText;

@@ -100,7 +100,7 @@ private:
             if (tokens_[i].kind == Kind::Less && KindAt(i + 1) == Kind::Do && doSection_ < 0) doSection_ = i;
             if (tokens_[i].kind == Kind::Name && KindAt(i + 1) == Kind::Equal &&
                 KindAt(i + 2) == Kind::String)
-                declared_.try_emplace(tokens_[i + 2].text, i + 2);
+                declared_.try_emplace(std::string(tokens_[i + 2].text), i + 2);
         }
         if (doSection_ < 0) doSection_ = tokens_.Count();
     }
@@ -119,7 +119,7 @@ private:
             if (!NamesMediaFile(declaration, kind) || KindAt(i + 1) != Kind::Equal ||
                 KindAt(i + 2) != Kind::String)
                 continue;
-            const std::string& name = tokens_[i + 2].text;
+            const std::string name(tokens_[i + 2].text);
             if (name.empty() || IsBuiltInPicture(name) || !FindExistingFile(folder, name).empty()) continue;
             Add(i + 2, Severity::Error, "media file not found in " + folder + ": " + name);
         }
@@ -142,7 +142,7 @@ private:
             const int32_t at = NameTokenAfter(i);
             if (at < 0) continue;
             const int32_t kind = tokens_[i].kind;
-            const std::string& name = tokens_[at].text;
+            const std::string name(tokens_[at].text);
             if (ShowsObject(kind)) shown_.insert(name);
             CVRect* object = doc_.FindObject(name);
             if (!object) {
@@ -163,7 +163,7 @@ private:
             if (kind == Kind::Scene && KindAt(i + 1) == Kind::LeftParen) break;
             const int32_t at = NameTokenAfter(i);
             if (at < 0) continue;
-            const std::string& name = tokens_[at].text;
+            const std::string name(tokens_[at].text);
             if (kind == Kind::DoScene) targets.push_back(name);
             if (!ShowsObject(kind)) continue;
             if (auto* button = dynamic_cast<CVButton*>(doc_.FindObject(name))) {
@@ -177,7 +177,7 @@ private:
     void CheckScenes() {
         std::unordered_set<std::string> reached;
         if (doc_.startToken_ >= 0) {
-            std::vector<std::string> pending{tokens_[doc_.startToken_].text};
+            std::vector<std::string> pending{std::string(tokens_[doc_.startToken_].text)};
             while (!pending.empty()) {
                 std::string scene = std::move(pending.back());
                 pending.pop_back();

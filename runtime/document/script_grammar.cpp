@@ -51,7 +51,7 @@ void CVistrelDoc::EndDeclaration(int32_t closingKeyword) {
 std::string CVistrelDoc::TextValue() {
     Want(Kind::Equal);
     Want(Kind::String);
-    return reader_.Current()->text;
+    return std::string(reader_.Current()->text);
 }
 
 int32_t CVistrelDoc::NumberValue() {
@@ -283,7 +283,7 @@ void CVistrelDoc::ScanCommands() {
         Want(Kind::LeftParen);
         Want(Kind::Identifier);
         const int32_t index = reader_.CurrentIndex();
-        sceneTable_[reader_.Current()->text] = index;
+        sceneTable_[std::string(reader_.Current()->text)] = index;
         if (startToken_ < 0) startToken_ = index;
     }
 }

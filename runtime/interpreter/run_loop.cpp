@@ -79,7 +79,7 @@ void Interpreter::StartPresentation() {
     CScriptReader& reader = doc_.Reader();
     if (doc_.startToken_ < 0) return;  // no scene marker: nothing to run
     const CToken* start = reader.Seek(doc_.startToken_);
-    if (start) RunScene(start->text);
+    if (start) RunScene(std::string(start->text));
 }
 
 void Interpreter::ContinuePlayback() {

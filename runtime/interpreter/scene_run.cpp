@@ -104,7 +104,7 @@ std::string Interpreter::ReadName() {
     CScriptReader& reader = doc_.Reader();
     ExpectOrAbandon(reader, Kind::LeftParen);
     ExpectOrAbandon(reader, Kind::Identifier);
-    std::string name = reader.Current()->text;
+    std::string name(reader.Current()->text);
     ExpectOrAbandon(reader, Kind::RightParen);
     return name;
 }
@@ -130,7 +130,8 @@ void Interpreter::ReadModifiers(CVRect& object) {
             if (kind == Kind::DoBrowserBrowse) {
                 ExpectOrAbandon(reader, Kind::Comma);
                 ExpectOrAbandon(reader, Kind::String);
-                argument += "," + reader.Current()->text;
+                argument += ",";
+                argument += reader.Current()->text;
             }
             ExpectOrAbandon(reader, Kind::RightParen);
         }

@@ -69,7 +69,7 @@ void CVRect::SyncLayout(CScriptReader& reader, bool writeBack) {
     auto& button = static_cast<CVButton&>(*this);
     if (CToken* text = reader.FindPattern(start, {Kind::Text, Kind::Equal, Kind::String})) {
         if (writeBack) {
-            text->text = button.text_;
+            text->text = reader.KeepText(button.text_);
         } else {
             button.text_ = text->text;
         }

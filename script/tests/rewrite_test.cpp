@@ -23,7 +23,7 @@ struct Shape {
 
 std::vector<Shape> Shapes(const CCursorArray<CToken>& tokens) {
     std::vector<Shape> shapes;
-    for (const auto& token : tokens) shapes.push_back({token->kind, token->value, token->text});
+    for (const auto& token : tokens) shapes.push_back({token->kind, token->value, std::string(token->text)});
     return shapes;
 }
 

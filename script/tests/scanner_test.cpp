@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "script/keyword_table.h"
 #include "script/script_reader.h"
 #include "script/token_kind.h"
@@ -200,3 +202,23 @@ TEST(KindNames, EverySpellingScansToItsKind) {
 }
 
 }  // namespace
+
+// The listing written while scanning equals the listing of the whole token list, also for a
+// script long enough to be written in many pieces and for scans that stop at an error.
+TEST(StreamedListing, MatchesTheListingOfTheTokenList) {
+    std::string large;
+    for (int i = 0; i < 20000; ++i)
+        large += "<BUTTON NAME = \"B" + std::to_string(i) + "\" POS = 1, -2> // note " + std::to_string(i) +
+                 "\r\n";
+    for (const std::string& text : {large, std::string("a \"unclosed"), std::string("x /* open"),
+                                    std::string("ok $ never"), std::string()}) {
+        Scan whole(text);
+        CScriptReader reader;
+        RecordingErrorReport report;
+        reader.SetErrorReport(&report);
+        std::ostringstream streamed;
+        EXPECT_TRUE(reader.WriteScriptTextListing(text, streamed));
+        EXPECT_EQ(streamed.str(), whole.reader.TokenListing()) << text.substr(0, 20);
+        EXPECT_EQ(report.errors.size(), whole.report.errors.size());
+    }
+}

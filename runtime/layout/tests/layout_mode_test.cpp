@@ -249,7 +249,7 @@ TEST_F(Layout, MakePermanentWritesOnlyTheNumbersTheScriptStates) {
         const CToken& b = reread.Tokens()[i];
         ASSERT_EQ(a.kind, b.kind) << i;
         if (a.value != b.value) changed.push_back(std::to_string(a.value) + ">" + std::to_string(b.value));
-        if (a.text != b.text) changed.push_back(a.text + ">" + b.text);
+        if (a.text != b.text) changed.push_back(std::string(a.text) + ">" + std::string(b.text));
     }
     EXPECT_EQ(changed, (std::vector<std::string>{"One>First\r\nline", "200>205", "50>55", "60>70", "30>40"}));
     EXPECT_NE(ReadScript().find("// the buttons of the first scene"), std::string::npos);
