@@ -11,6 +11,7 @@
 #include "runtime/app/vistrel_start.h"
 #include "runtime/document/runtime_strings.h"
 #include "runtime/view/presentation_window.h"
+#include "runtime/view/vistrel_view.h"
 
 CVistrelApp::CVistrelApp() = default;
 
@@ -54,7 +55,8 @@ bool CVistrelApp::InitInstance(const std::string& path) {
     // The first phase only remembers the path; the start timer reads it.
     if (!doc_.OnOpenDocument(path)) return false;
 
-    window_ = std::make_unique<PresentationWindow>();
+    // The view's interpreter must host the objects that the load creates.
+    window_ = std::make_unique<PresentationWindow>(doc_);
     doc_.SetWindowPlacer(window_.get());
     window_->show();
     QTimer::singleShot(1, window_.get(), [this] { OnStartTimer(); });
@@ -78,4 +80,5 @@ void CVistrelApp::OnStartTimer() {
         QCoreApplication::exit(kExitScriptError);
         return;
     }
+    window_->View()->BeginPresentation();
 }
