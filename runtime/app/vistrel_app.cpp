@@ -8,6 +8,7 @@
 #include "medialib/buttons/program_strings.h"
 #include "medialib/dialogs/message_box.h"
 #include "platform/message/message_display.h"
+#include "runtime/app/headless_export.h"
 #include "runtime/app/vistrel_start.h"
 #include "runtime/document/runtime_strings.h"
 #include "runtime/view/presentation_window.h"
@@ -21,6 +22,7 @@ int CVistrelApp::Run(int argc, char** argv) {
     VistrelArguments arguments = ParseVistrelArguments(std::vector<std::string>(argv + 1, argv + argc));
     // The check needs no display at all.
     if (arguments.check) return RunCheckMode(arguments.path, std::cerr);
+    if (!arguments.exportDir.empty()) return RunExportMode(arguments, argc, argv);
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName("Northvale");
@@ -42,6 +44,15 @@ int CVistrelApp::Run(int argc, char** argv) {
     doc_.SetWindowPlacer(nullptr);
     window_.reset();
     return code;
+}
+
+int CVistrelApp::RunExportMode(const VistrelArguments& arguments, int argc, char** argv) {
+    // No window and no sound device, even where there is a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TAVRIN_AUDIO_SINK", "fake");
+    QGuiApplication application(argc, argv);
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString() + "/";
+    return RunExport(arguments.exportDir, arguments.path, folder, std::cerr);
 }
 
 bool CVistrelApp::InitInstance(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "runtime/document/vistrel_doc.h"
 
 class PresentationWindow;
+struct VistrelArguments;
 
 // The Vistrel program: one document, one presentation window. Run returns the process exit code.
 //
@@ -30,6 +31,7 @@ public:
     int Run(int argc, char** argv);
 
 private:
+    int RunExportMode(const VistrelArguments& arguments, int argc, char** argv);
     bool InitInstance(const std::string& path);
     void OnStartTimer();
 

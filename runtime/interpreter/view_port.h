@@ -61,4 +61,8 @@ public:
     virtual bool KeepResponsive() = 0;
     // Calls the interpreter's ResumeChain once the event loop has had its turn.
     virtual void ScheduleResume() = 0;
+
+    // --- Added for the headless export ---
+    // A scene's command list starts (not when a stopped list goes on). The window ignores it.
+    virtual void SceneStarted(const std::string& /*name*/) {}
 };
