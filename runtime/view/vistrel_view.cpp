@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <iostream>
 
 #include "medialib/channel/mci_channel.h"
 #include "platform/gdi/drawing_objects.h"
@@ -149,7 +150,15 @@ void CVistrelView::SetWaitCursor(bool on) {
     }
 }
 
-PointerControl* CVistrelView::Pointer() { return QCursorPointer::PointerAvailable() ? &pointer_ : nullptr; }
+PointerControl* CVistrelView::Pointer() {
+    if (QCursorPointer::PointerAvailable()) return &pointer_;
+    if (!pointerNoted_) {
+        pointerNoted_ = true;
+        std::cerr << "Vistrel: this display does not let programs move the pointer; automatic clicks do not "
+                     "glide it.\n";
+    }
+    return nullptr;
+}
 
 bool CVistrelView::KeepResponsive() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

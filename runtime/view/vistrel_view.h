@@ -133,4 +133,5 @@ private:
     CVButton* dragged_ = nullptr;
     gdi::POINT lastPoint_;
     bool penDown_ = false;
+    bool pointerNoted_ = false;  // the missing pointer has been reported once
 };

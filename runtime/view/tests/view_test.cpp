@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,8 +22,10 @@
 #include "runtime/document/vistrel_doc.h"
 #include "runtime/objects/vbutton.h"
 #include "runtime/view/exit_dialog.h"
+#include "runtime/view/information_box.h"
 #include "runtime/view/presentation_window.h"
 #include "runtime/view/vistrel_view.h"
+#include "script/error_report.h"
 
 namespace {
 
@@ -56,6 +61,17 @@ void SendKey(QWidget& widget, int key, Qt::KeyboardModifiers keys) {
     QCoreApplication::sendEvent(&widget, &event);
 }
 
+// Abandons the run at the first error as the runtime's report does, without ending the test
+// application's event loop.
+class AbandoningReport : public ErrorReport {
+public:
+    Outcome Report(const ScriptDiagnostic& diagnostic) override {
+        errors.push_back(diagnostic.message);
+        return Outcome::Abandon;
+    }
+    std::vector<std::string> errors;
+};
+
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,7 +86,7 @@ protected:
     }
 
     // Loads the script as the start timer does, with the window placing itself; then starts it.
-    void Load(const std::string& script, bool start = true) {
+    void Load(const std::string& script, bool start = true, int colourDepth = 32) {
         doc = std::make_unique<CVistrelDoc>();
         window = std::make_unique<PresentationWindow>(*doc);
         doc->SetWindowPlacer(window.get());
@@ -79,7 +95,7 @@ protected:
             ++exitDialogs;
             return confirmExit;
         });
-        View().SetColourDepth(32);
+        View().SetColourDepth(colourDepth);
         doc->Reader().SetErrorReport(&report);
         doc->Reader().OpenScriptText(script);
         ASSERT_TRUE(doc->ParseScript());
@@ -91,7 +107,7 @@ protected:
     CVButton& Button(const std::string& name) { return *static_cast<CVButton*>(doc->FindObject(name)); }
 
     gdi::ScopedScreenSize screen_{1024, 768};
-    RuntimeErrorReport report;
+    AbandoningReport report;
     std::unique_ptr<CVistrelDoc> doc;
     std::unique_ptr<PresentationWindow> window;
     std::vector<std::string> messages;
@@ -243,7 +259,66 @@ TEST_F(ViewTest, ScriptErrorInAClickEndsThePresentationWith101) {
     EXPECT_EQ(endCode, kExitScriptError);
     // Nothing runs after the end.
     Click(View(), {20, 20});
+    EXPECT_EQ(report.errors.size(), 1u);
+}
+
+TEST_F(ViewTest, RightClickShowsTheInformationBox) {
+    Load(Script(kBase, "", "SCENE(s) WAIT",
+                "<APP NAME = \"Show\" VERSION = 2.5 AUTHOR = \"Ann\" COMMENT = \"Line one\">"));
+    std::string shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<InformationBox*>(top);
+            if (!box || !box->isVisible()) continue;
+            shown = (box->Project()->text() + "|" + box->Version()->text() + "|" + box->Author()->text() +
+                     "|" + box->Comment()->toPlainText())
+                        .toStdString();
+            box->OkButton()->Click();
+        }
+    });
+    poll.start(5);
+    SendMouse(View(), QEvent::MouseButtonPress, {300, 300}, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(shown, "Show|2.5|Ann|Line one");
+}
+
+TEST_F(ViewTest, ColourDepthOfEightBitsIsWarnedOnceBeforeTheFirstScene) {
+    Load(Script(kBase, "", "SCENE(s) WAIT"), true, 8);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().rfind("Your colour depth is currently 8 bits per pixel. Although", 0), 0u);
+    Load(Script(kBase, "", "SCENE(s) WAIT"), true, 16);
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// A sound as the click sees it: it records the points it was offered.
+class FakeSound : public CVRect {
+public:
+    VClass ClassRecord() const override { return VClass::Sound; }
+    bool MouseDown(gdi::POINT point) override {
+        offered.push_back(point);
+        return false;
+    }
+    std::vector<gdi::POINT> offered;
+};
+
+TEST_F(ViewTest, ClickThatNoButtonTakesGoesToEverySoundAndAnimation) {
+    Load(Script(kBase, "<BUTTON NAME = \"b\" POSITION = 10, 10 SIZE = 50, 30 ACTION = NONE>",
+                "SCENE(s) BUTTON(b) WAIT"));
+    FakeSound early;
+    FakeSound late;
+    auto& list = doc->run_.displayList;
+    list.insert(list.begin() + 1, &early);
+    list.push_back(&late);
+    // The button takes this one: no media hears of it.
+    Click(View(), {20, 20});
+    EXPECT_TRUE(early.offered.empty());
+    // Empty screen: every sound gets it, wherever it is (this is what ends a SYNC wait).
+    Click(View(), {300, 300});
+    ASSERT_EQ(early.offered.size(), 1u);
+    ASSERT_EQ(late.offered.size(), 1u);
+    EXPECT_EQ(early.offered.front(), (gdi::POINT{300, 300}));
+    std::erase(list, &early);
+    std::erase(list, &late);
 }
 
 }  // namespace
