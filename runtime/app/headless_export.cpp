@@ -170,8 +170,8 @@ int RunExport(const std::string& dir, const std::string& path, const std::string
             run.NewRun();
             run.Visit(scene);
         }
-    } catch (const ScriptAbandoned& abandoned) {
-        err << abandoned.diagnostic.Text() << "\n";
+    } catch (const ScriptAbandoned&) {
+        // The report has written the error to standard error.
         return kExitScriptError;
     }
     if (!WriteFileAtomically(std::filesystem::path(dir) / "storyboard.json", board.ToJson()) || !written) {

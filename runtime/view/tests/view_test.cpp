@@ -29,12 +29,25 @@
 
 namespace {
 
+QApplication* g_app = nullptr;
+
+// The application goes before the process ends, so that nothing of it is left for the leak check.
+class AppEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override {
+        delete g_app;
+        g_app = nullptr;
+    }
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
 QApplication& App() {
     static int argc = 1;
     static char name[] = "runtime_view_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    if (!g_app) g_app = new QApplication(argc, argv);
+    return *g_app;
 }
 
 std::string Script(const std::string& frame, const std::string& declarations, const std::string& commands,
