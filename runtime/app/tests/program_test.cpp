@@ -145,4 +145,16 @@ TEST_F(Program, ExportWritesTheExpectedPicturesAndStoryboard) {
     EXPECT_EQ(written, pictures);
 }
 
+TEST_F(Program, QuitInACompiledShowEndsWith0) {
+    // A built show's quit leaves without asking; the start scene clicks it itself (AUTO is on).
+    const QString script = Write("quit.tvs",
+                                 "<APP NAME = \"q\" AUTO = on>\n<LEARN>\n<FRAME NAME = \"base\">\n"
+                                 "<SCENE NAME = \"s\">\n<BUTTON NAME = \"quit\" POS = 10, 10 SIZE = 40, 20>\n"
+                                 "</FRAME>\n</LEARN>\n<DO>\nSCENE(s) BUTTON(quit) CLICK(quit) WAIT\n</DO>\n");
+    const QString data = QString::fromStdString((dir_ / "TVData.bin").string());
+    ASSERT_EQ(Start("tvscript", {"compile", script, data}).code, 0);
+    ProgramRun run = Start("Vistrel.dll", {data});
+    EXPECT_EQ(run.code, 0) << run.err;
+}
+
 }  // namespace
