@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the suite and runs its main job on FILE, by default the bundled sample presentation.
+# Builds the suite and plays FILE, by default the bundled sample presentation: in a window when a
+# display is there, otherwise exported to a folder of pictures and a storyboard.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,5 +11,12 @@ cmake --build --preset default -j "$(nproc 2>/dev/null || echo 2)"
 file=${1:-resources/samples/Demo/demo.tvs}
 bin=build/default/bin
 "$bin/Vistrel.dll" --check "$file"
-"$bin/tvscript" check "$file"
-"$bin/tvscript" tokens "$file"
+
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+    "$bin/Vistrel.dll" "$file"
+else
+    out=build/default/export/$(basename "${file%.*}")
+    rm -rf "$out"
+    "$bin/Vistrel.dll" --export "$out" "$file"
+    echo "No display: the presentation's screens are in $out (storyboard.json lists them)."
+fi

@@ -97,3 +97,70 @@ std::string MakeChimeWav() {
     out += samples;
     return out;
 }
+
+std::string MakeTileBmp(int k) {
+    constexpr int kTileWidth = 96;
+    constexpr int kTileHeight = 64;
+    const uint32_t stride = kTileWidth * 3;  // already a multiple of 4
+    const uint32_t imageSize = stride * kTileHeight;
+    std::string out;
+    out += "BM";
+    Put32(out, 54 + imageSize);
+    Put32(out, 0);
+    Put32(out, 54);
+    Put32(out, 40);
+    Put32(out, kTileWidth);
+    Put32(out, kTileHeight);
+    Put16(out, 1);
+    Put16(out, 24);
+    Put32(out, 0);
+    Put32(out, imageSize);
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, 0);
+    Put32(out, 0);
+    // Each picture its own colour and a ring of k + 1 dots.
+    const int base[3][3] = {{200, 60, 40}, {40, 150, 70}, {60, 80, 200}};
+    const int* colour = base[(k - 1 + 3) % 3];
+    for (int y = kTileHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < kTileWidth; ++x) {
+            bool dot = false;
+            for (int i = 0; i <= k; ++i) {
+                const double a = 2 * M_PI * i / (k + 1);
+                if (std::hypot(x - 48 - 20 * std::cos(a), y - 32 - 20 * std::sin(a)) < 6) dot = true;
+            }
+            const int shade = (x + y) % 32;
+            const int r = dot ? 255 : colour[0] + shade;
+            const int g = dot ? 255 : colour[1] + shade;
+            const int b = dot ? 255 : colour[2] + shade;
+            out += static_cast<char>(std::min(b, 255));
+            out += static_cast<char>(std::min(g, 255));
+            out += static_cast<char>(std::min(r, 255));
+        }
+    }
+    return out;
+}
+
+std::string MakeTuneMid() {
+    // One track: tempo, a music-box programme, then eight quarter notes of a rising tune.
+    std::string track;
+    track += std::string("\x00\xFF\x51\x03\x07\xA1\x20", 7);  // 500000 microseconds a quarter
+    track += std::string("\x00\xC0\x0A", 3);                  // programme 11, music box
+    const uint8_t notes[] = {60, 64, 67, 72, 67, 64, 60, 67};
+    for (uint8_t note : notes) {
+        track += std::string("\x00\x90", 2);
+        track += static_cast<char>(note);
+        track += static_cast<char>(100);
+        track += std::string("\x60\x80", 2);  // 96 ticks later, off
+        track += static_cast<char>(note);
+        track += static_cast<char>(0);
+    }
+    track += std::string("\x00\xFF\x2F\x00", 4);
+    std::string out = "MThd";
+    out += std::string("\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 10);  // format 0, 1 track, 96 ticks
+    out += "MTrk";
+    const uint32_t length = static_cast<uint32_t>(track.size());
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((length >> shift) & 0xff);
+    out += track;
+    return out;
+}

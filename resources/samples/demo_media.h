@@ -11,3 +11,9 @@ std::string MakeSunsetBmp();
 
 // A short two-note chime, 8-bit mono PCM at 11025 Hz, as a WAV file.
 std::string MakeChimeWav();
+
+// Picture k (1 to 3) of the random image: 96 x 64, 24 bits, a colour of its own with k + 1 dots.
+std::string MakeTileBmp(int k);
+
+// A short tune of eight notes as a standard MIDI file (format 0).
+std::string MakeTuneMid();

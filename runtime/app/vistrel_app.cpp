@@ -8,10 +8,12 @@
 #include "medialib/buttons/program_strings.h"
 #include "medialib/dialogs/message_box.h"
 #include "platform/message/message_display.h"
+#include "runtime/app/headless_export.h"
 #include "runtime/app/vistrel_start.h"
 #include "runtime/document/runtime_strings.h"
 #include "runtime/media/browser_environment.h"
 #include "runtime/view/presentation_window.h"
+#include "runtime/view/vistrel_view.h"
 
 CVistrelApp::CVistrelApp() = default;
 
@@ -21,6 +23,7 @@ int CVistrelApp::Run(int argc, char** argv) {
     VistrelArguments arguments = ParseVistrelArguments(std::vector<std::string>(argv + 1, argv + argc));
     // The check needs no display at all.
     if (arguments.check) return RunCheckMode(arguments.path, std::cerr);
+    if (!arguments.exportDir.empty()) return RunExportMode(arguments, argc, argv);
 
     // --- Media objects: the browser's environment before the application, and the maker ---
     PrepareBrowserEnvironment();
@@ -48,6 +51,15 @@ int CVistrelApp::Run(int argc, char** argv) {
     return code;
 }
 
+int CVistrelApp::RunExportMode(const VistrelArguments& arguments, int argc, char** argv) {
+    // No window and no sound device, even where there is a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TAVRIN_AUDIO_SINK", "fake");
+    QGuiApplication application(argc, argv);
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString() + "/";
+    return RunExport(arguments.exportDir, arguments.path, folder, std::cerr);
+}
+
 bool CVistrelApp::InitInstance(const std::string& path) {
     if (path.empty()) {
         ShowMessage("Vistrel",
@@ -59,7 +71,8 @@ bool CVistrelApp::InitInstance(const std::string& path) {
     // The first phase only remembers the path; the start timer reads it.
     if (!doc_.OnOpenDocument(path)) return false;
 
-    window_ = std::make_unique<PresentationWindow>();
+    // The view's interpreter must host the objects that the load creates.
+    window_ = std::make_unique<PresentationWindow>(doc_);
     doc_.SetWindowPlacer(window_.get());
     window_->show();
     QTimer::singleShot(1, window_.get(), [this] { OnStartTimer(); });
@@ -83,4 +96,5 @@ void CVistrelApp::OnStartTimer() {
         QCoreApplication::exit(kExitScriptError);
         return;
     }
+    window_->View()->BeginPresentation();
 }

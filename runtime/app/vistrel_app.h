@@ -9,6 +9,7 @@
 #include "runtime/media/playing_media_maker.h"
 
 class PresentationWindow;
+struct VistrelArguments;
 
 // The Vistrel program: one document, one presentation window. Run returns the process exit code.
 //
@@ -31,6 +32,7 @@ public:
     int Run(int argc, char** argv);
 
 private:
+    int RunExportMode(const VistrelArguments& arguments, int argc, char** argv);
     bool InitInstance(const std::string& path);
     void OnStartTimer();
 

@@ -6,9 +6,12 @@
 
 VistrelArguments ParseVistrelArguments(const std::vector<std::string>& arguments) {
     if (!arguments.empty() && arguments.front() == "--check") {
-        return {true, CommandLineTakenWhole({arguments.begin() + 1, arguments.end()})};
+        return {true, CommandLineTakenWhole({arguments.begin() + 1, arguments.end()}), ""};
     }
-    return {false, CommandLineTakenWhole(arguments)};
+    if (arguments.size() >= 2 && arguments.front() == "--export") {
+        return {false, CommandLineTakenWhole({arguments.begin() + 2, arguments.end()}), arguments[1]};
+    }
+    return {false, CommandLineTakenWhole(arguments), ""};
 }
 
 int RunCheckMode(const std::string& path, std::ostream& err) {

@@ -64,6 +64,7 @@ void Interpreter::RunScene(const std::string& name) {
         if (frame) run.displayList.push_back(frame);
         const int32_t marker = doc_.SceneMarkerOrError(name);
         if (marker < 0) RunError(reader, kStringSceneMarkerMissing, name);
+        view_.SceneStarted(name);
         reader.Seek(marker);
         ExpectOrAbandon(reader, Kind::RightParen);
     }

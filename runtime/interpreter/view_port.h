@@ -66,4 +66,8 @@ public:
     // --- Added for the media objects ---
     // The view's widget, which media windows belong to; null (the default) for headless views.
     virtual QWidget* Widget() { return nullptr; }
+
+    // --- Added for the headless export ---
+    // A scene's command list starts (not when a stopped list goes on). The window ignores it.
+    virtual void SceneStarted(const std::string& /*name*/) {}
 };

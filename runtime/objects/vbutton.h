@@ -55,6 +55,10 @@ public:
     std::string text_;
     std::string textStyleName_;
 
+    // --- Added for the presentation window's mouse handling ---
+    bool MouseMove(gdi::POINT point) override;
+    bool MouseDown(gdi::POINT point) override;
+
 private:
     void Glide();
     // The transparent colour the picture is drawn with: TRANS, or yellow for a round or oval shape.

@@ -1,5 +1,6 @@
 #include "runtime/view/presentation_window.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -9,13 +10,13 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "platform/gdi/surface.h"
+#include "runtime/view/vistrel_view.h"
+
 namespace {
 
-gdi::SIZE ScreenExtent() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return {};
-    return {screen->geometry().width(), screen->geometry().height()};
-}
+// The screen as the presentation measures it (a test may stand in another size).
+gdi::SIZE ScreenExtent() { return gdi::GetScreenSize(); }
 
 void Fill(QWidget* widget, Qt::GlobalColor colour) {
     QPalette palette = widget->palette();
@@ -26,13 +27,13 @@ void Fill(QWidget* widget, Qt::GlobalColor colour) {
 
 }  // namespace
 
-PresentationWindow::PresentationWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+PresentationWindow::PresentationWindow(CVistrelDoc& doc)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setWindowTitle("Vistrel");
     // Created tiny at the origin; the base frame gives it its place while the script loads.
     setGeometry(0, 0, 1, 1);
-    view_ = new QWidget(this);
+    view_ = new CVistrelView(doc, this);
     view_->setGeometry(0, 0, 1, 1);
-    Fill(view_, Qt::white);
     setAcceptDrops(true);
 }
 
@@ -61,4 +62,10 @@ void PresentationWindow::dropEvent(QDropEvent* event) {
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {url.toLocalFile()});
     }
     event->acceptProposedAction();
+}
+
+void PresentationWindow::closeEvent(QCloseEvent* event) {
+    // Whatever waits in the presentation stops waiting; nothing more runs.
+    view_->NoteClosing();
+    QWidget::closeEvent(event);
 }

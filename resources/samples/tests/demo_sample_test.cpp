@@ -18,6 +18,9 @@ std::string ReadFile(const std::string& path) {
 TEST(DemoSample, CommittedMediaIsWhatOurGeneratorMakes) {
     EXPECT_EQ(ReadFile(kDemo + "Media/sunset.bmp"), MakeSunsetBmp());
     EXPECT_EQ(ReadFile(kDemo + "Media/chime.wav"), MakeChimeWav());
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(ReadFile(kDemo + "Media/tile" + std::to_string(k) + ".bmp"), MakeTileBmp(k)) << k;
+    EXPECT_EQ(ReadFile(kDemo + "Media/tune.mid"), MakeTuneMid());
 }
 
 TEST(DemoSample, ScriptScansWithoutError) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
@@ -97,6 +98,63 @@ TEST_F(Program, LoadFailuresEndThePresentationWith101) {
     ProgramRun empty = Start("Vistrel.dll", {});
     EXPECT_EQ(empty.code, 101);
     EXPECT_NE(empty.err.find("No presentation"), std::string::npos) << empty.err;
+}
+
+const char kRunError[] =
+    "<APP NAME = \"x\">\n<LEARN>\n<FRAME NAME = \"base\">\n<SCENE NAME = \"s\">\n</FRAME>\n</LEARN>\n"
+    "<DO>\nSCENE(s) BUTTON(nothing) WAIT\n</DO>\n";
+
+TEST_F(Program, ScriptErrorWhilePlayingEndsWith101) {
+    const QString script = Write("run.tvs", kRunError);
+    ProgramRun window = Start("Vistrel.dll", {script});
+    EXPECT_EQ(window.code, 101);
+    EXPECT_NE(window.err.find("nothing"), std::string::npos) << window.err;
+    ProgramRun exported =
+        Start("Vistrel.dll", {"--export", QString::fromStdString((dir_ / "out").string()), script});
+    EXPECT_EQ(exported.code, 101);
+    EXPECT_NE(exported.err.find("nothing"), std::string::npos) << exported.err;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(Program, ExportWritesTheExpectedPicturesAndStoryboard) {
+    const fs::path fixture = fs::path(TAVRIN_TEST_DIR) / "export";
+    const fs::path out = dir_ / "out";
+    // No display is needed: the export never opens a window.
+    ProgramRun run = Start("Vistrel.dll", {"--export", QString::fromStdString(out.string()),
+                                           QString::fromStdString((fixture / "show.tvs").string())});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(ReadText(out / "storyboard.json"), ReadText(fixture / "expected" / "storyboard.json"));
+    size_t pictures = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fixture / "expected")) {
+        if (entry.path().extension() != ".png") continue;
+        ++pictures;
+        const QImage expected(QString::fromStdString(entry.path().string()));
+        const QImage actual(QString::fromStdString((out / entry.path().filename()).string()));
+        EXPECT_EQ(actual.convertToFormat(QImage::Format_RGB32),
+                  expected.convertToFormat(QImage::Format_RGB32))
+            << entry.path().filename();
+    }
+    EXPECT_EQ(pictures, 5u);
+    size_t written = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(out))
+        written += entry.path().extension() == ".png";
+    EXPECT_EQ(written, pictures);
+}
+
+TEST_F(Program, QuitInACompiledShowEndsWith0) {
+    // A built show's quit leaves without asking; the start scene clicks it itself (AUTO is on).
+    const QString script = Write("quit.tvs",
+                                 "<APP NAME = \"q\" AUTO = on>\n<LEARN>\n<FRAME NAME = \"base\">\n"
+                                 "<SCENE NAME = \"s\">\n<BUTTON NAME = \"quit\" POS = 10, 10 SIZE = 40, 20>\n"
+                                 "</FRAME>\n</LEARN>\n<DO>\nSCENE(s) BUTTON(quit) CLICK(quit) WAIT\n</DO>\n");
+    const QString data = QString::fromStdString((dir_ / "TVData.bin").string());
+    ASSERT_EQ(Start("tvscript", {"compile", script, data}).code, 0);
+    ProgramRun run = Start("Vistrel.dll", {data});
+    EXPECT_EQ(run.code, 0) << run.err;
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ TEST(CommandLine, TakenWholeWithOnePairOfQuotesRemoved) {
     EXPECT_TRUE(check.check);
     EXPECT_EQ(check.path, "/my shows/a.tvs");
     EXPECT_FALSE(ParseVistrelArguments({"a.tvs", "--check"}).check);
+
+    VistrelArguments exported = ParseVistrelArguments({"--export", "out", "/my", "shows/a.tvs"});
+    EXPECT_EQ(exported.exportDir, "out");
+    EXPECT_EQ(exported.path, "/my shows/a.tvs");
+    EXPECT_EQ(ParseVistrelArguments({"--export"}).exportDir, "");
 }
 
 }  // namespace

@@ -15,14 +15,15 @@ TEST_F(DemoSample, LoadsWithTheGrammarAndFindsItsMedia) {
     ASSERT_TRUE(doc->OnOpenDocument(path));
     ASSERT_TRUE(doc->OnOpenDocument(path)) << FirstError();
     EXPECT_EQ(doc->appName_, "Tavrin Demo");
-    EXPECT_FALSE(doc->run_.automatic);
-    EXPECT_EQ(doc->TextStyles().Count(), 2);
-    EXPECT_EQ(doc->SceneTable().size(), 3u);
+    EXPECT_TRUE(doc->run_.automatic);
+    EXPECT_EQ(doc->TextStyles().Count(), 4);
+    EXPECT_EQ(doc->SceneTable().size(), 5u);
     EXPECT_EQ(doc->startToken_, doc->FindScene("Intro"));
     EXPECT_EQ(Object<CVButton>("Exit").action_, Kind::ExitAction);
     EXPECT_EQ(Object<CVScene>("Credits").effect_, Kind::SlowIrisOpen);
     EXPECT_FALSE(doc->ResolveMediaFile("sunset.bmp").empty());
     EXPECT_FALSE(doc->ResolveMediaFile("CHIME.WAV").empty());
+    EXPECT_FALSE(doc->ResolveMediaFile("tune.mid").empty());
     EXPECT_TRUE(messages.empty());
 }
 
