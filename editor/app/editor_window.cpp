@@ -395,6 +395,8 @@ void EditorWindow::WatchFiles() {
             ReloadScript(*view);
         }
     }
+    // Reload and Interactive Design follow the file's existence, which can change at any time.
+    UpdateMenus();
     watchTimer_->start(kWatchTimerMs);
 }
 

@@ -6,6 +6,7 @@
 
 #include "editor/app/editor_commands.h"
 #include "editor/logic/editor_settings.h"
+#include "editor/logic/template_fill.h"
 
 #include <QMainWindow>
 
@@ -43,6 +44,10 @@ public:
     bool OpenScript(const std::filesystem::path& path);
     // A new document: the new-application wizard; false when it was cancelled or failed.
     bool NewScript();
+    // The wizard's work after its pages and the Save dialog: write the script and its media, open
+    // it and tell a running project manager. False (with the message shown) on failure.
+    bool CreateApplication(const std::string& templateName, const WizardValues& values,
+                           const std::filesystem::path& scriptPath);
 
     void SetCommandHandler(EditorCommand command, EditorCommandHandler handler);
 

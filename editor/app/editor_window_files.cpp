@@ -4,15 +4,19 @@
 #include "editor/app/editor_window.h"
 
 #include "editor/app/find_dialog.h"
+#include "editor/app/new_app_wizard.h"
 #include "editor/app/script_frame.h"
 #include "editor/app/script_view.h"
 #include "editor/app/view_font.h"
 #include "editor/logic/editor_texts.h"
+#include "editor/logic/new_application.h"
+#include "platform/ipc/window_title.h"
 #include "platform/shell/command_line.h"
 #include "platform/shell/file_association.h"
 #include "platform/shell/program_start.h"
 #include "platform/system/physical_memory.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -180,8 +184,39 @@ void EditorWindow::OnFindNext() {
 }
 
 bool EditorWindow::NewScript() {
-    // Before the wizard takes over, a new script starts empty and untitled.
-    AddFrame(new ScriptView);
-    ActiveView()->setWindowTitle(QStringLiteral("Untitled[*]"));
+    NewAppWizard wizard(this);
+    if (wizard.exec() != QDialog::Accepted) return false;
+
+    const std::filesystem::path scripts = programFolder_ / "Scripts";
+    std::error_code error;
+    std::filesystem::create_directories(scripts, error);
+    QFileDialog dialog(this, tr("Save Tavrin Script"), Native(scripts), kFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("tvs"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return CreateApplication(wizard.TemplateName(), wizard.Values(),
+                             dialog.selectedFiles().first().toStdString());
+}
+
+bool EditorWindow::CreateApplication(const std::string& templateName, const WizardValues& values,
+                                     const std::filesystem::path& scriptPath) {
+    const std::time_t now = std::time(nullptr);
+    const std::tm date = *std::localtime(&now);
+    NewApplicationResult result;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        result = WriteNewApplication(programFolder_, templateName, values, scriptPath, date);
+        QApplication::restoreOverrideCursor();
+    }
+    if (!result.ok) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(result.error));
+        return false;
+    }
+    if (!OpenScript(scriptPath)) return false;
+    // A running project manager adds the new script to its list.
+    const std::string path = std::filesystem::absolute(scriptPath).lexically_normal().string();
+    if (FindWindow(kProjectManagerTitle) && WriteScriptHandOver(programFolder_, path))
+        SendCommand(kProjectManagerTitle, kAddProjectCommand);
     return true;
 }

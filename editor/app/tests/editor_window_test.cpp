@@ -1,4 +1,5 @@
 #include "editor/app/editor_window.h"
+#include "editor/app/new_app_wizard.h"
 #include "editor/app/script_printing.h"
 #include "editor/app/script_view.h"
 #include "editor/app/tab_stops_dialog.h"
@@ -8,12 +9,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPdfWriter>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -118,12 +122,53 @@ TEST_F(EditorWindowTest, ChangeWatchWaitsForFocusAndWarnsAboutUnsavedChanges) {
 }
 
 TEST_F(EditorWindowTest, ReloadAndInteractiveDesignNeedTheFile) {
-    window_->NewScript();
-    EXPECT_FALSE(window_->Action("Reload")->isEnabled());
-    EXPECT_FALSE(window_->Action("InteractiveDesign")->isEnabled());
-    OpenFixture("x\n");
+    ScriptView* view = OpenFixture("x\n");
     EXPECT_TRUE(window_->Action("Reload")->isEnabled());
     EXPECT_TRUE(window_->Action("InteractiveDesign")->isEnabled());
+    std::filesystem::remove(view->Path());
+    window_->WatchFiles();
+    EXPECT_FALSE(window_->Action("Reload")->isEnabled());
+    EXPECT_FALSE(window_->Action("InteractiveDesign")->isEnabled());
+}
+
+TEST_F(EditorWindowTest, WizardRunThroughTheWidgets) {
+    const auto templates = Folder() / "Templates";
+    std::filesystem::create_directories(templates);
+    Write(templates / "PictureBook.tvs",
+          "// $(AppName)\r\n<APPLICATION $(Size) $(Pos) MEDIA = \"$(Media)\">\r\n$(Copy)\r\npage.bmp,\r\n");
+    Write(templates / "page.bmp", "BM");
+    QTimer::singleShot(0, [] {
+        auto* wizard = qobject_cast<NewAppWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_EQ(wizard->Kinds()->checkedId(), 0);
+        wizard->Kinds()->button(3)->click();
+        wizard->next();
+        EXPECT_FALSE(wizard->X()->isEnabled());
+        wizard->Specify()->click();
+        EXPECT_TRUE(wizard->X()->isEnabled());
+        wizard->AppName()->setText("Album");
+        wizard->Media()->setText("Pages");
+        // The Save dialog comes up once the wizard is finished.
+        QTimer::singleShot(0, [] {
+            auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(save, nullptr);
+            save->selectFile("album");
+            static_cast<QDialog*>(save)->accept();
+        });
+        wizard->accept();
+    });
+    ASSERT_TRUE(window_->NewScript());
+    const auto script = Folder() / "Scripts" / "album.tvs";
+    EXPECT_EQ(Read(script), "// Album\r\n<APPLICATION SIZE = 640, 480 POS = 0, 0 MEDIA = \"Pages\">\r\n");
+    EXPECT_EQ(Read(Folder() / "Scripts" / "Pages" / "page.bmp"), "BM");
+    ASSERT_NE(window_->ActiveView(), nullptr);
+    EXPECT_EQ(window_->ActiveView()->Path(), script);
+}
+
+TEST_F(EditorWindowTest, CancelledWizardMakesNoDocument) {
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(window_->NewScript());
+    EXPECT_EQ(window_->ActiveView(), nullptr);
 }
 
 TEST_F(EditorWindowTest, SaveWritesTheWholeScriptByteForByte) {
