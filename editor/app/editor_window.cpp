@@ -408,6 +408,8 @@ void EditorWindow::ShowAsStored() {
             showMaximized();
             return;
         }
+    } else {
+        resize(800, 600);
     }
     show();
 }

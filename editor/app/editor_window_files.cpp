@@ -5,6 +5,7 @@
 
 #include "editor/app/find_dialog.h"
 #include "editor/app/new_app_wizard.h"
+#include "editor/app/preview_file_dialog.h"
 #include "editor/app/script_frame.h"
 #include "editor/app/script_view.h"
 #include "editor/app/view_font.h"
@@ -128,8 +129,7 @@ bool EditorWindow::ReloadScript(ScriptView& view) {
 }
 
 void EditorWindow::OnOpen() {
-    QFileDialog dialog(this, tr("Open Tavrin Script"), Native(programFolder_ / "Scripts"), kFilter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PreviewFileDialog dialog(this, tr("Open Tavrin Script"), Native(programFolder_ / "Scripts"), kFilter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted) return;
     for (const QString& file : dialog.selectedFiles()) OpenScript(file.toStdString());
