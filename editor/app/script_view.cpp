@@ -2,6 +2,7 @@
 
 #include "base/atomic_write.h"
 #include "base/file_read.h"
+#include "editor/app/script_highlighter.h"
 #include "editor/logic/file_watch.h"
 
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 ScriptView::ScriptView(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(NoWrap);
     setAttribute(Qt::WA_DeleteOnClose);
+    new ScriptHighlighter(document());
     ApplyTabStops();
 }
 
