@@ -85,6 +85,7 @@ EditorWindow::EditorWindow(std::filesystem::path programFolder, QWidget* parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    CreateFindingsPanel();
     UpdateMenus();
 
     caretTimer_ = new QTimer(this);
@@ -176,6 +177,7 @@ void EditorWindow::CreateActions() {
     add("WordWrap", tr("&Word Wrap"), {}, &EditorWindow::OnWordWrap, true)->setCheckable(true);
 
     add("InteractiveDesign", tr("&Interactive Design"), {}, &EditorWindow::OnInteractiveDesign, true);
+    add("CheckScript", tr("&Check Script"), {QKeySequence(Qt::Key_F5)}, &EditorWindow::CheckScript, true);
     add(
         "NextPane", tr("Ne&xt Pane"), {QKeySequence(Qt::Key_F6)}, [this] { area_->activateNextSubWindow(); },
         true);
@@ -233,7 +235,7 @@ void EditorWindow::CreateMenus() {
     fill(addMenu, {"AddAnimation", "AddButton", "AddImage", "AddPage", "AddSound", "AddTextbox",
                    "AddTextstyle", "", "AddCommand"});
     QMenu* start = menuBar()->addMenu(tr("&Start"));
-    fill(start, {"InteractiveDesign"});
+    fill(start, {"InteractiveDesign", "CheckScript"});
     QMenu* window = menuBar()->addMenu(tr("&Window"));
     fill(window, {"Cascade", "Tile", "", "NextPane", "PreviousPane"});
     QMenu* help = menuBar()->addMenu(tr("&Help"));

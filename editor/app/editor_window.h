@@ -16,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QListWidget;
 class QMdiArea;
 class QMenu;
 class QPrinter;
@@ -71,6 +72,10 @@ public:
     // Prints the active script onto printer without a dialog; the number of pages.
     int PrintActive(QPrinter& printer);
 
+    // Check Script: marks and lists the findings of the runtime's check on the active script.
+    void CheckScript();
+    QListWidget* Findings() const { return findings_; }
+
     // The right-button rule on a view whose caret already moved: Modify Object, else Object
     // Definition.
     void RunRightButtonRule(ScriptView& view);
@@ -85,6 +90,7 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    void CreateFindingsPanel();
     void UpdateMenus();
     void UpdateRecentMenu();
     void AddRecent(const std::filesystem::path& path);
@@ -117,6 +123,7 @@ private:
     QStringList recent_;
     QMdiArea* area_ = nullptr;
     QLabel* caretPane_ = nullptr;
+    QListWidget* findings_ = nullptr;
     QTimer* caretTimer_ = nullptr;
     QTimer* watchTimer_ = nullptr;
     std::pair<int, int> shownCaret_{-1, -1};

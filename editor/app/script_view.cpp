@@ -5,16 +5,21 @@
 #include "editor/app/script_highlighter.h"
 #include "editor/logic/file_watch.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QToolTip>
 
 ScriptView::ScriptView(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(NoWrap);
     setAttribute(Qt::WA_DeleteOnClose);
     new ScriptHighlighter(document());
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!findings_.empty()) SetFindings({});
+    });
     ApplyTabStops();
 }
 
@@ -135,4 +140,52 @@ void ScriptView::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+QTextCursor ScriptView::FindingCursor(const ScriptDiagnostic& finding) const {
+    const QTextBlock block = document()->findBlockByNumber(std::max(0, finding.line - 1));
+    QTextCursor cursor(block);
+    const int column = std::clamp(finding.column - 1, 0, std::max(0, block.length() - 1));
+    cursor.setPosition(block.position() + column);
+    // The mark covers the word there, or one character.
+    cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    if (!cursor.hasSelection()) cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+void ScriptView::SetFindings(const std::vector<ScriptDiagnostic>& findings) {
+    findings_ = findings;
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const ScriptDiagnostic& finding : findings_) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = FindingCursor(finding);
+        mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        mark.format.setUnderlineColor(Qt::red);
+        mark.format.setToolTip(QString::fromStdString(finding.message));
+        marks.append(mark);
+    }
+    setExtraSelections(marks);
+}
+
+void ScriptView::GoToFinding(const ScriptDiagnostic& finding) {
+    QTextCursor cursor = FindingCursor(finding);
+    cursor.setPosition(cursor.anchor());
+    setTextCursor(cursor);
+    setFocus();
+}
+
+bool ScriptView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !findings_.empty()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int position = cursorForPosition(help->pos()).position();
+        for (const ScriptDiagnostic& finding : findings_) {
+            const QTextCursor mark = FindingCursor(finding);
+            if (position >= mark.selectionStart() && position <= mark.selectionEnd()) {
+                QToolTip::showText(help->globalPos(), QString::fromStdString(finding.message), this);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+    }
+    return QPlainTextEdit::viewportEvent(event);
 }

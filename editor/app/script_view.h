@@ -3,10 +3,13 @@
 // One open script: the plain text editor of an MDI child, with the file it came from. Scripts are
 // 8-bit text; each byte is one character, so a load and a save give back the same bytes.
 
+#include "script/error_report.h"
+
 #include <QPlainTextEdit>
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 class ScriptView : public QPlainTextEdit {
     Q_OBJECT
@@ -43,6 +46,13 @@ public:
     void SetWordWrap(bool wrap);
     bool WordWrap() const { return lineWrapMode() != NoWrap; }
 
+    // Marks each finding of Check Script with a wavy underline at its line and column (both from
+    // 1) and its message as the tooltip there; an empty list clears the marks. Editing clears them.
+    void SetFindings(const std::vector<ScriptDiagnostic>& findings);
+    const std::vector<ScriptDiagnostic>& Findings() const { return findings_; }
+    // Puts the caret on a finding.
+    void GoToFinding(const ScriptDiagnostic& finding);
+
     // Caret line and column, both from 0.
     std::pair<int, int> CaretLineColumn() const;
 
@@ -56,6 +66,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -63,9 +74,11 @@ private:
     // How many characters may still be inserted over the current selection.
     int RoomForText() const;
     void ApplyTabStops();
+    QTextCursor FindingCursor(const ScriptDiagnostic& finding) const;
 
     std::filesystem::path path_;
     std::optional<std::filesystem::file_time_type> fileTime_;
     int tabCharacters_ = 8;
+    std::vector<ScriptDiagnostic> findings_;
     bool crlf_ = true;  // line ends of the file; new scripts use CR LF like all generated text
 };

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPdfWriter>
@@ -216,6 +217,18 @@ TEST_F(EditorWindowTest, SettingsAreWrittenOnClose) {
     EXPECT_EQ(ini.value("Settings/WordWrap").toInt(), 1);
     EXPECT_TRUE(ini.contains("Settings/WindowPos"));
     EXPECT_EQ(ini.value("Recent File List/File1").toString().toStdString(), (Folder() / "show.tvs").string());
+}
+
+TEST_F(EditorWindowTest, CheckScriptMarksAndListsFindings) {
+    ScriptView* view = OpenFixture(
+        "<APPLICATION NAME = \"a\">\r\n<LEARN>\r\n<FRAME NAME = \"base\">\r\n\t<IMAGE NAME = >\r\n");
+    window_->Action("CheckScript")->trigger();
+    ASSERT_FALSE(view->Findings().empty());
+    EXPECT_EQ(view->extraSelections().size(), static_cast<qsizetype>(view->Findings().size()));
+    EXPECT_TRUE(window_->Findings()->item(0)->text().startsWith("Ln 4, Col 16: "));
+    EXPECT_EQ(view->CaretLineColumn(), std::make_pair(3, 15));
+    view->insertPlainText(" ");  // an edit makes the marks stale
+    EXPECT_TRUE(view->extraSelections().isEmpty());
 }
 
 TEST(ScriptViewTest, PasteBeyondTheTextLimitKeepsWhatFits) {

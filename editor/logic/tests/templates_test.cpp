@@ -1,5 +1,6 @@
 #include "base/file_read.h"
 #include "editor/logic/new_application.h"
+#include "editor/logic/script_findings.h"
 #include "runtime/document/script_check.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,20 @@ TEST(ShippedTemplates, FilledTemplatesPassTheRuntimeCheck) {
                     << kind.templateName << ": " << name;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckScriptText, ReportsWhereTheScriptGoesWrong) {
+    EXPECT_TRUE(
+        CheckScriptText("<APPLICATION NAME = \"a\">\r\n<LEARN>\r\n</LEARN>\r\n<DO>\r\n</DO>\r\n").empty());
+    const auto findings = CheckScriptText(
+        "<APPLICATION NAME = \"a\">\r\n<LEARN>\r\n<FRAME NAME = \"base\">\r\n\t<IMAGE NAME = >\r\n");
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings.front().line, 4);
+    EXPECT_EQ(findings.front().column, 16);  // the ">" where a name should be, counted from 1
 }
 
 }  // namespace
