@@ -10,24 +10,25 @@
 
 #include "medialib/channel/mci_channel.h"
 #include "platform/gdi/drawing_objects.h"
+#include "platform/gdi/raster_ops.h"
 #include "platform/gdi/shapes.h"
 #include "platform/mci/mci_notify.h"
 #include "platform/message/message_display.h"
 #include "runtime/document/script_error.h"
 #include "runtime/document/vistrel_doc.h"
 #include "runtime/interpreter/show_picture.h"
+#include "runtime/layout/button_text_editor.h"
+#include "runtime/layout/layout_palette.h"
 #include "runtime/objects/vbutton.h"
 #include "runtime/transitions/transition_input_filter.h"
 #include "runtime/view/colour_depth.h"
 #include "runtime/view/exit_dialog.h"
 #include "runtime/view/information_box.h"
-#include "runtime/view/layout_editing.h"
 #include "script/error_report.h"
 #include "script/token_kind.h"
 
 namespace {
 
-constexpr int kTrackerMiddle = 8;
 constexpr gdi::COLORREF kPenRed = 0x0000FF;  // RGB 255, 0, 0
 
 gdi::POINT ToPoint(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
@@ -43,7 +44,8 @@ CVistrelView::CVistrelView(CVistrelDoc& doc, QWidget* parent, transitions::Trans
     : QWidget(parent),
       doc_(doc),
       dc_(gdi::CreateWindowDC(surface_)),
-      interpreter_(doc, *this, nullptr, clock) {
+      interpreter_(doc, *this, nullptr, clock),
+      layout_(doc, doc.run_.displayList) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
@@ -123,6 +125,24 @@ void CVistrelView::OnPaintRequest() {
 void CVistrelView::Redraw() {
     if (!interpreter_.Composite()) return;
     Guarded([this] { interpreter_.ComposeScene(Kind::None, ClientArea()); });
+    if (layout_.CountSelected() > 0) ShowSelection();
+}
+
+void CVistrelView::ShowPalette() {
+    if (!palette_) {
+        palette_ = std::make_unique<layout::LayoutPalette>(
+            layout_, [this](int) { Redraw(); }, this);
+    }
+    palette_->show();
+}
+
+void CVistrelView::ShowSelection() {
+    const gdi::HBITMAP& composite = interpreter_.Composite();
+    if (!composite) return;
+    gdi::DCPtr source = gdi::CreateCompatibleDC(nullptr);
+    source->SelectBitmap(composite);
+    gdi::BitBlt(*dc_, 0, 0, composite->Width(), composite->Height(), source.get(), 0, 0, gdi::SRCCOPY);
+    layout_.DrawSelection(*dc_);
 }
 
 void CVistrelView::StartPollTimer() { pollTimer_.start(); }
@@ -187,9 +207,10 @@ void CVistrelView::WriteDebugListing() {
 }
 
 void CVistrelView::SelectAll() {
-    if (!layout_) return;
-    for (CVRect* entry : doc_.run_.displayList) entry->SelectForLayout();
-    layout_->DrawTrackers();
+    layout_.SelectAll();
+    if (layout_.CountSelected() == 0) return;
+    ShowPalette();
+    ShowSelection();
 }
 
 // --- Qt events ---
@@ -244,7 +265,18 @@ void CVistrelView::mouseMoveEvent(QMouseEvent* event) {
         dc_->SelectPen(previous);
         return;
     }
-    trackerHit_ = layout_ ? layout_->TrackerHit(point) : -1;
+    if (layout_.Dragging()) {
+        if (!OnlyLeftButton(*event)) return;
+        layout_.Drag(point);
+        // With "Display objects" off only the outlines move; the objects follow at the release.
+        if (layout_.outlinesOnly) {
+            ShowSelection();
+        } else {
+            Redraw();
+        }
+        return;
+    }
+    trackerHit_ = layout_.CountSelected() > 0 ? layout_.Tracker().HitTest(point) : -1;
     UpdateCursor();
     Guarded([this, point] {
         auto& list = doc_.run_.displayList;
@@ -266,6 +298,10 @@ void CVistrelView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CVistrelView::mouseReleaseEvent(QMouseEvent*) {
+    if (layout_.Dragging()) {
+        layout_.EndDrag();
+        Redraw();
+    }
     dragged_ = nullptr;
     penDown_ = false;
 }
@@ -294,30 +330,24 @@ void CVistrelView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CVistrelView::LeftButtonDown(Qt::KeyboardModifiers keys, gdi::POINT point) {
-    if (layout_ && trackerHit_ != -1 && trackerHit_ != kTrackerMiddle) {
-        layout_->Resize(trackerHit_, point);
-        return;
-    }
     if (keys & (Qt::ShiftModifier | Qt::ControlModifier)) {
-        if (!layout_) return;
-        if (keys & Qt::ShiftModifier) layout_->ClearSelection();
-        layout_->ToggleSelection(point);
+        if (keys & Qt::ShiftModifier) {
+            layout_.OnShiftClick(point);
+        } else {
+            layout_.OnCtrlClick(point);
+        }
+        if (layout_.CountSelected() > 0) ShowPalette();
+        Redraw();
         return;
     }
+    // A press on the focus's handles resizes it; inside a selected entry it drags the selection.
+    if (layout_.CountSelected() > 0 && layout_.BeginDrag(point)) return;
     ClickScene(point);
 }
 
 void CVistrelView::ClickScene(gdi::POINT point) {
     auto& list = doc_.run_.displayList;
-    if (layout_) {
-        for (size_t i = list.size(); i-- > 0;) {
-            if (list[i]->selected_ && list[i]->HitTest(point)) {
-                layout_->DragSelection(point);
-                return;
-            }
-        }
-    }
-    const bool hadSelection = layout_ && layout_->ClearSelection();
+    const bool hadSelection = layout_.ClearSelection();
     bool taken = false;
     Guarded([&] {
         for (size_t i = list.size(); i-- > 0;) {
@@ -354,8 +384,11 @@ void CVistrelView::RightButtonDown(gdi::POINT point) {
         if (!list[i]->IsButton() || !list[i]->HitTest(point)) continue;
         auto* button = static_cast<CVButton*>(list[i]);
         if (button->text_.empty()) continue;
-        if (layout_) {
-            layout_->EditButtonText(*button);
+        // The text editor belongs to the layout edit mode: it opens while anything is selected.
+        if (layout_.CountSelected() > 0) {
+            layout::ButtonTextEditor editor(
+                layout_, *button, [this](const gdi::RECT&) { Redraw(); }, this);
+            editor.exec();
             return;
         }
         break;

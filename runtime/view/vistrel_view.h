@@ -11,11 +11,14 @@
 #include "platform/gdi/surface.h"
 #include "runtime/interpreter/interpreter.h"
 #include "runtime/interpreter/view_port.h"
+#include "runtime/layout/layout_mode.h"
 #include "runtime/view/qcursor_pointer.h"
 
 class CVButton;
 class CVistrelDoc;
-class LayoutEditing;
+namespace layout {
+class LayoutPalette;
+}
 
 // The view's commands besides the deferred action.
 inline constexpr int kCommandWriteTokens = 32771;  // Ctrl+F12: Debug.txt in the program's folder
@@ -42,8 +45,8 @@ public:
     ~CVistrelView() override;
 
     Interpreter& Presentation() { return interpreter_; }
-    // The layout editor; null for none. REQUIRES: it outlives the view or is reset first.
-    void SetLayoutEditing(LayoutEditing* layout) { layout_ = layout; }
+    // The layout edit mode over the display list (Ctrl and Shift clicks, Ctrl+A, the palette).
+    layout::LayoutMode& Layout() { return layout_; }
     // Where the program ends to: exit code. The default ends the application's event loop.
     void SetEndHandler(std::function<void(int)> handler) { endHandler_ = std::move(handler); }
     // The exit dialog's answer in place of the dialog (tests, headless runs); empty: the dialog.
@@ -114,6 +117,10 @@ private:
     void ShowInformationBox();
     void WriteDebugListing();
     void SelectAll();
+    // The palette comes up once anything is selected for layout.
+    void ShowPalette();
+    // The trackers of the selection over a copy of the last composed scene.
+    void ShowSelection();
     void UpdateCursor();
     void UpdateScreenOrigin();
 
@@ -123,7 +130,8 @@ private:
     Interpreter interpreter_;
     QTimer pollTimer_;
     QCursorPointer pointer_;
-    LayoutEditing* layout_ = nullptr;
+    layout::LayoutMode layout_;
+    std::unique_ptr<layout::LayoutPalette> palette_;
     std::function<void(int)> endHandler_;
     std::function<bool()> confirmExit_;
     std::optional<int> colourDepth_;

@@ -198,9 +198,33 @@ TEST_F(ViewTest, ClickGoesToTheLastOfOverlappingButtons) {
     // Where only a lies, a takes it.
     Click(View(), {12, 12});
     EXPECT_TRUE(Button("a").on_);
-    // Shift and Ctrl clicks belong to the layout edit, which there is none of.
+    // A Ctrl click selects for the layout edit and presses nothing.
     Click(View(), {12, 12}, Qt::ControlModifier);
     EXPECT_TRUE(Button("a").on_);
+    EXPECT_TRUE(Button("a").selected_);
+}
+
+TEST_F(ViewTest, LayoutSelectionIsDraggedAndAPlainClickElsewhereClearsIt) {
+    Load(Script(kBase,
+                "<BUTTON NAME = \"a\" POSITION = 10, 10 SIZE = 50, 30 ACTION = NONE>\n"
+                "<BUTTON NAME = \"b\" POSITION = 100, 10 SIZE = 50, 30 ACTION = NONE>",
+                "SCENE(s) BUTTON(a) BUTTON(b) WAIT"));
+    Click(View(), {20, 20}, Qt::ControlModifier);
+    Click(View(), {110, 20}, Qt::ControlModifier);
+    EXPECT_EQ(View().Layout().CountSelected(), 2);
+    // A plain press inside a selected entry drags the whole selection; nothing is pressed.
+    SendMouse(View(), QEvent::MouseButtonPress, {30, 25}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(View(), QEvent::MouseMove, {36, 29}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(View(), QEvent::MouseMove, {40, 35}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(View(), QEvent::MouseButtonRelease, {40, 35}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Button("a").rect_, (gdi::RECT{20, 20, 70, 50}));
+    EXPECT_EQ(Button("b").rect_, (gdi::RECT{110, 20, 160, 50}));
+    EXPECT_EQ(Button("a").state_, kStateNormal);
+    // The trackers show around the selection: the focus's handles reach outside its rectangle.
+    EXPECT_NE(View().FrontSurface().FrontBuffer()->Image().pixel(106, 16),
+              View().FrontSurface().FrontBuffer()->Image().pixel(300, 300));
+    Click(View(), {300, 300});
+    EXPECT_EQ(View().Layout().CountSelected(), 0);
 }
 
 TEST_F(ViewTest, PointerRollsOverAndLeaves) {
