@@ -5,13 +5,16 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QUrl>
 #include <utility>
 
+#include "medialib/images/builtin_resources.h"
 #include "platform/gdi/surface.h"
 #include "runtime/view/vistrel_view.h"
 
@@ -27,6 +30,8 @@ PresentationWindow::PresentationWindow(CVistrelDoc& doc)
     setWindowTitle("Vistrel");
     // Created tiny at the origin; the base frame gives it its place while the script loads.
     setGeometry(0, 0, 1, 1);
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadIconResource("Vistrel"))));
+    setCursor(Qt::ArrowCursor);
     // The window draws its own background or none at all (see paintEvent).
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -133,6 +133,16 @@ private:
     std::unique_ptr<ScopedMessageDisplay> display_;
 };
 
+TEST_F(ViewTest, WindowStartsAsATinyFramelessWindowWithTheProgramIcon) {
+    doc = std::make_unique<CVistrelDoc>();
+    window = std::make_unique<PresentationWindow>(*doc);
+    EXPECT_EQ(window->geometry(), QRect(0, 0, 1, 1));
+    EXPECT_EQ(View().geometry(), QRect(0, 0, 1, 1));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(ViewTest, BaseFramePlacesTheWindow) {
     struct Case {
         const char* frame;
