@@ -5,11 +5,16 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QUrl>
+#include <utility>
 
+#include "medialib/images/builtin_resources.h"
 #include "platform/gdi/surface.h"
 #include "runtime/view/vistrel_view.h"
 
@@ -18,13 +23,6 @@ namespace {
 // The screen as the presentation measures it (a test may stand in another size).
 gdi::SIZE ScreenExtent() { return gdi::GetScreenSize(); }
 
-void Fill(QWidget* widget, Qt::GlobalColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 PresentationWindow::PresentationWindow(CVistrelDoc& doc)
@@ -32,6 +30,11 @@ PresentationWindow::PresentationWindow(CVistrelDoc& doc)
     setWindowTitle("Vistrel");
     // Created tiny at the origin; the base frame gives it its place while the script loads.
     setGeometry(0, 0, 1, 1);
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadIconResource("Vistrel"))));
+    setCursor(Qt::ArrowCursor);
+    // The window draws its own background or none at all (see paintEvent).
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     view_ = new CVistrelView(doc, this);
     view_->setGeometry(0, 0, 1, 1);
     setAcceptDrops(true);
@@ -47,7 +50,18 @@ void PresentationWindow::Place(const BaseFramePlacement& placement) {
     setGeometry(w.left, w.top, w.Width(), w.Height());
     view_->setGeometry(v.left, v.top, v.Width(), v.Height());
     blackout_ = placement.blackout;
-    if (blackout_) Fill(this, Qt::black);
+    if (!blackout_) return;
+    // Black at once, before the presentation draws anything.
+    fillPending_ = true;
+    repaint(QRegion(rect()).subtracted(view_->geometry()));
+}
+
+void PresentationWindow::paintEvent(QPaintEvent*) {
+    // The fill of a fresh blackout is not an erase request; every other paint is one.
+    const bool fill = std::exchange(fillPending_, false) || erase_.Request(blackout_);
+    if (!fill) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
 }
 
 void PresentationWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "runtime/document/base_frame_placement.h"
+#include "runtime/view/frame_erase.h"
 
 class CVistrelDoc;
 class CVistrelView;
@@ -23,6 +24,7 @@ public:
     bool Blackout() const { return blackout_; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -30,4 +32,7 @@ protected:
 private:
     CVistrelView* view_;
     bool blackout_ = false;
+    // Set when blackout is placed: the next paint fills black whatever the erase count says.
+    bool fillPending_ = false;
+    FrameErase erase_;
 };

@@ -22,6 +22,7 @@
 #include "runtime/document/vistrel_doc.h"
 #include "runtime/objects/vbutton.h"
 #include "runtime/view/exit_dialog.h"
+#include "runtime/view/frame_erase.h"
 #include "runtime/view/information_box.h"
 #include "runtime/view/presentation_window.h"
 #include "runtime/view/vistrel_view.h"
@@ -132,6 +133,16 @@ private:
     std::unique_ptr<ScopedMessageDisplay> display_;
 };
 
+TEST_F(ViewTest, WindowStartsAsATinyFramelessWindowWithTheProgramIcon) {
+    doc = std::make_unique<CVistrelDoc>();
+    window = std::make_unique<PresentationWindow>(*doc);
+    EXPECT_EQ(window->geometry(), QRect(0, 0, 1, 1));
+    EXPECT_EQ(View().geometry(), QRect(0, 0, 1, 1));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(ViewTest, BaseFramePlacesTheWindow) {
     struct Case {
         const char* frame;
@@ -166,12 +177,59 @@ TEST_F(ViewTest, BaseFramePlacesTheWindow) {
         EXPECT_EQ(window->geometry(), c.window);
         EXPECT_EQ(View().geometry(), c.view);
         EXPECT_EQ(window->Blackout(), c.blackout);
-        if (c.blackout) {
-            EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::black));
-        }
         // The front buffer follows the view's size.
         EXPECT_EQ(View().FrontSurface().Width(), c.view.width());
     }
+}
+
+TEST(FrameEraseTest, FillsBlackFromTheThirdRequestOnAndOnlyWithBlackout) {
+    struct Case {
+        const char* name;
+        std::vector<bool> blackout;  // the window's flag at each request
+        std::vector<bool> fills;
+    };
+    const Case cases[] = {
+        {"blackout from the start", {true, true, true, true}, {false, false, true, true}},
+        {"never without blackout", {false, false, false, false}, {false, false, false, false}},
+        // Requests made before the blackout count towards the three.
+        {"blackout set late", {false, false, false, true}, {false, false, false, true}},
+        {"blackout set at the second", {false, true, true}, {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameErase erase;
+        std::vector<bool> fills;
+        for (bool blackout : c.blackout) fills.push_back(erase.Request(blackout));
+        EXPECT_EQ(fills, c.fills);
+    }
+}
+
+// One paint of the main window alone (an erase request), over a red picture so that what the
+// window leaves undrawn shows.
+QRgb PaintWindowOverRed(PresentationWindow& window, QPoint at) {
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    window.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image.pixel(at);
+}
+
+TEST_F(ViewTest, BlackoutFillsAtOnceThenLeavesTwoEraseRequestsUndrawn) {
+    doc = std::make_unique<CVistrelDoc>();
+    window = std::make_unique<PresentationWindow>(*doc);
+    window->Place({{0, 0, 1024, 768}, {192, 144, 832, 624}, true});
+    EXPECT_EQ(View().geometry(), QRect(192, 144, 640, 480));
+    const QPoint outsideView(10, 10);
+    // Placing the blackout fills black at once; that fill is not an erase request.
+    EXPECT_EQ(PaintWindowOverRed(*window, outsideView), qRgb(0, 0, 0));
+    // The first and second requests draw nothing; from the third on the window fills black.
+    EXPECT_EQ(PaintWindowOverRed(*window, outsideView), qRgb(255, 0, 0));
+    EXPECT_EQ(PaintWindowOverRed(*window, outsideView), qRgb(255, 0, 0));
+    EXPECT_EQ(PaintWindowOverRed(*window, outsideView), qRgb(0, 0, 0));
+    // Without blackout a placed window still never erases.
+    auto plainDoc = std::make_unique<CVistrelDoc>();
+    PresentationWindow plain(*plainDoc);
+    plain.Place({{0, 0, 640, 480}, {0, 0, 640, 480}, false});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(PaintWindowOverRed(plain, {0, 0}), qRgb(255, 0, 0));
 }
 
 TEST_F(ViewTest, StartShowsTheFirstSceneAndPaintsFromTheFrontBuffer) {
