@@ -27,6 +27,8 @@ void AddDialogArt(Catalogue& catalogue);
 void AddStandardShapes(Catalogue& catalogue);
 // The "=" glyphs (check boxes, radio buttons, repeat arrows, patterns) and the Layout palette.
 void AddControlGlyphs(Catalogue& catalogue);
+// The editor's toolbar icons, 16 × 16: "ToolNew", "ToolOpen", ... after the actions they show.
+void AddToolbarIcons(Catalogue& catalogue);
 // The "hand" cursor and the programs' icons.
 void AddCursorsAndIcons(Catalogue& catalogue);
 

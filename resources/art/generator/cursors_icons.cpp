@@ -101,6 +101,7 @@ Catalogue MakeCatalogue() {
     AddStandardShapes(catalogue);
     AddControlGlyphs(catalogue);
     AddCursorsAndIcons(catalogue);
+    AddToolbarIcons(catalogue);
     return catalogue;
 }
 
