@@ -189,6 +189,25 @@ TEST_F(EditorWindowTest, WizardRunThroughTheWidgets) {
     EXPECT_EQ(window_->ActiveView()->Path(), script);
 }
 
+TEST_F(EditorWindowTest, WizardShowsEachKindWithItsOwnBuiltInPicture) {
+    NewAppWizard wizard;
+    const QList<QAbstractButton*> buttons = wizard.Kinds()->buttons();
+    ASSERT_EQ(buttons.size(), 9);
+    std::set<QByteArray> seen;
+    for (QAbstractButton* button : buttons) {
+        const std::string name = "<WIZ" + button->objectName().toStdString();
+        const auto art = LoadBitmapResource(name);
+        ASSERT_NE(art, nullptr) << name;
+        const QImage picture = art->Image().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(picture.size(), button->iconSize()) << name;
+        EXPECT_EQ(button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32),
+                  picture)
+            << name;
+        seen.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+    }
+    EXPECT_EQ(seen.size(), 9u);
+}
+
 TEST_F(EditorWindowTest, CancelledWizardMakesNoDocument) {
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(window_->NewScript());

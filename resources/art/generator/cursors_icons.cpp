@@ -102,6 +102,7 @@ Catalogue MakeCatalogue() {
     AddControlGlyphs(catalogue);
     AddCursorsAndIcons(catalogue);
     AddToolbarIcons(catalogue);
+    AddWizardPictures(catalogue);
     return catalogue;
 }
 
