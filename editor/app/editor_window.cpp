@@ -4,6 +4,7 @@
 #include "editor/app/script_view.h"
 #include "editor/logic/editor_texts.h"
 #include "editor/logic/file_watch.h"
+#include "medialib/images/builtin_resources.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -248,14 +248,7 @@ void EditorWindow::CreateMenus() {
 void EditorWindow::CreateToolBar() {
     QToolBar* bar = addToolBar(tr("Toolbar"));
     bar->setObjectName("Toolbar");
-    const auto icon = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
-    Action("New")->setIcon(icon(QStyle::SP_FileIcon));
-    Action("Open")->setIcon(icon(QStyle::SP_DialogOpenButton));
-    Action("Save")->setIcon(icon(QStyle::SP_DialogSaveButton));
-    Action("Undo")->setIcon(icon(QStyle::SP_ArrowBack));
-    Action("GoBack")->setIcon(icon(QStyle::SP_ArrowLeft));
-    Action("InteractiveDesign")->setIcon(icon(QStyle::SP_MediaPlay));
-    Action("HelpContents")->setIcon(icon(QStyle::SP_DialogHelpButton));
+    bar->setIconSize(QSize(16, 16));
     for (const char* name : {"New",
                              "Open",
                              "Save",
@@ -288,7 +281,10 @@ void EditorWindow::CreateToolBar() {
         if (*name == '\0') {
             bar->addSeparator();
         } else {
-            bar->addAction(Action(name));
+            // The built-in art has an icon for each entry, "Tool" + the action's name.
+            QAction* action = Action(name);
+            action->setIcon(QIcon(QPixmap::fromImage(LoadIconResource(std::string("Tool") + name))));
+            bar->addAction(action);
         }
     }
     QMenu* view = static_cast<QMenu*>(Action("ViewMenu")->menu());

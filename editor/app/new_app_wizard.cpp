@@ -1,6 +1,7 @@
 #include "editor/app/new_app_wizard.h"
 
 #include "editor/logic/new_application.h"
+#include "medialib/images/builtin_resources.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,38 +10,19 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QToolButton>
 
 namespace {
 
-// A small picture for each kind's button: the kind's initial letters on a coloured card, so the
-// nine buttons tell apart at a glance.
-QIcon KindIcon(int index, const QString& caption) {
-    static const QColor kColours[] = {QColor(40, 80, 160), QColor(20, 130, 150), QColor(150, 60, 40),
-                                      QColor(60, 130, 60), QColor(120, 80, 150), QColor(170, 120, 20),
-                                      QColor(90, 90, 90),  QColor(190, 70, 110), QColor(40, 110, 90)};
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(kColours[index % 9]);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(2, 2, 44, 44), 8, 8);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(18);
-    painter.setFont(font);
-    QString letters;
-    for (const QString& word : caption.split(QRegularExpression("[ -]"), Qt::SkipEmptyParts))
-        letters += word.at(0);
-    painter.drawText(QRectF(0, 0, 48, 48), Qt::AlignCenter, letters.left(2));
-    return QIcon(pixmap);
+constexpr QSize kPictureSize(64, 48);
+
+// Each kind's picture comes from the built-in art as "<WIZ" + the kind's bitmap name.
+QIcon KindIcon(const ApplicationKind& kind) {
+    const gdi::HBITMAP bitmap = LoadBitmapResource(std::string("<WIZ") + kind.bitmap);
+    return bitmap ? QIcon(QPixmap::fromImage(bitmap->Image())) : QIcon();
 }
 
 }  // namespace
@@ -64,8 +46,8 @@ QWizardPage* NewAppWizard::MakeKindPage() {
         auto* button = new QToolButton;
         button->setObjectName(QString::fromUtf8(kApplicationKinds[i].bitmap));
         button->setText(caption);
-        button->setIcon(KindIcon(static_cast<int>(i), caption));
-        button->setIconSize(QSize(48, 48));
+        button->setIcon(KindIcon(kApplicationKinds[i]));
+        button->setIconSize(kPictureSize);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
         button->setAutoRaise(true);

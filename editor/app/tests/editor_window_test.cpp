@@ -3,6 +3,7 @@
 #include "editor/app/script_printing.h"
 #include "editor/app/script_view.h"
 #include "editor/app/tab_stops_dialog.h"
+#include "medialib/images/builtin_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,10 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolBar>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -88,6 +91,26 @@ protected:
     QTemporaryDir dir_;
     std::unique_ptr<EditorWindow> window_;
 };
+
+TEST_F(EditorWindowTest, EveryToolbarEntryShowsItsOwnBuiltInIcon) {
+    auto* bar = window_->findChild<QToolBar*>("Toolbar");
+    ASSERT_NE(bar, nullptr);
+    std::set<QByteArray> seen;
+    int entries = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator()) continue;
+        ++entries;
+        const QImage art = LoadIconResource("Tool" + action->objectName().toStdString());
+        ASSERT_FALSE(art.isNull()) << action->objectName().toStdString();
+        EXPECT_EQ(art.size(), QSize(16, 16));
+        const QImage shown = action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, art.convertToFormat(QImage::Format_ARGB32)) << action->objectName().toStdString();
+        seen.insert(QByteArray(reinterpret_cast<const char*>(art.constBits()), art.sizeInBytes()));
+    }
+    EXPECT_EQ(entries, 21);
+    // No two entries look alike.
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(entries));
+}
 
 TEST_F(EditorWindowTest, CaretPaneShowsLineAndColumnFromOne) {
     ScriptView* view = OpenFixture("<APPLICATION>\r\n<LEARN>\r\n\tx = 1\r\n");
@@ -164,6 +187,25 @@ TEST_F(EditorWindowTest, WizardRunThroughTheWidgets) {
     EXPECT_EQ(Read(Folder() / "Scripts" / "Pages" / "page.bmp"), "BM");
     ASSERT_NE(window_->ActiveView(), nullptr);
     EXPECT_EQ(window_->ActiveView()->Path(), script);
+}
+
+TEST_F(EditorWindowTest, WizardShowsEachKindWithItsOwnBuiltInPicture) {
+    NewAppWizard wizard;
+    const QList<QAbstractButton*> buttons = wizard.Kinds()->buttons();
+    ASSERT_EQ(buttons.size(), 9);
+    std::set<QByteArray> seen;
+    for (QAbstractButton* button : buttons) {
+        const std::string name = "<WIZ" + button->objectName().toStdString();
+        const auto art = LoadBitmapResource(name);
+        ASSERT_NE(art, nullptr) << name;
+        const QImage picture = art->Image().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(picture.size(), button->iconSize()) << name;
+        EXPECT_EQ(button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32),
+                  picture)
+            << name;
+        seen.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+    }
+    EXPECT_EQ(seen.size(), 9u);
 }
 
 TEST_F(EditorWindowTest, CancelledWizardMakesNoDocument) {

@@ -14,7 +14,7 @@ int RoleAt(const ScriptHighlighter& highlighter, const QTextDocument& document, 
     const QTextBlock block = document.findBlockByNumber(line);
     for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
         if (column < range.start || column >= range.start + range.length) continue;
-        for (int role = 0; role < 5; ++role)
+        for (int role = 0; role < 6; ++role)
             if (range.format.foreground() ==
                 highlighter.Format(static_cast<ScriptHighlighter::Role>(role)).foreground())
                 return role;
@@ -22,11 +22,15 @@ int RoleAt(const ScriptHighlighter& highlighter, const QTextDocument& document, 
     return -1;
 }
 
-TEST(ScriptHighlighterTest, ColoursTokensAcrossLines) {
+void App() {
     static int argc = 1;
     static char name[] = "editor_app_tests";
     static char* argv[] = {name, nullptr};
     if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+}
+
+TEST(ScriptHighlighterTest, ColoursTokensAcrossLines) {
+    App();
     QTextDocument document;
     ScriptHighlighter highlighter(&document);
     document.setPlainText(
@@ -59,6 +63,41 @@ TEST(ScriptHighlighterTest, ColoursTokensAcrossLines) {
     cursor.insertText(" */");
     highlighter.rehighlight();
     EXPECT_EQ(RoleAt(highlighter, document, 2, 0), nameRole);  // "still" is now a name in the script
+}
+
+TEST(ScriptHighlighterTest, CommandsOfTheCommandSectionHaveTheirOwnColour) {
+    App();
+    QTextDocument document;
+    ScriptHighlighter highlighter(&document);
+    document.setPlainText(
+        "<BUTTON NAME = \"b\" ACTION = DoScene(\"Two\")>\n"
+        "<DO>\n"
+        "\tDoImage(Logo)\n"
+        "\tDoSound(Bell) /* a note\n"
+        "over two lines */ Wait\n"
+        "</DO>\n"
+        "DoImage(Late)\n");
+    highlighter.rehighlight();
+    using R = ScriptHighlighter::Role;
+    const int keyword = static_cast<int>(R::Keyword), command = static_cast<int>(R::Command),
+              comment = static_cast<int>(R::Comment), nameRole = static_cast<int>(R::Name);
+    EXPECT_NE(highlighter.Format(R::Command).foreground(), highlighter.Format(R::Keyword).foreground());
+    EXPECT_EQ(RoleAt(highlighter, document, 0, 29), keyword);  // a declaration's ACTION value
+    EXPECT_EQ(RoleAt(highlighter, document, 1, 1), keyword);   // DO
+    EXPECT_EQ(RoleAt(highlighter, document, 2, 2), command);   // DoImage
+    EXPECT_EQ(RoleAt(highlighter, document, 2, 9), nameRole);  // Logo
+    EXPECT_EQ(RoleAt(highlighter, document, 3, 2), command);   // DoSound
+    EXPECT_EQ(RoleAt(highlighter, document, 4, 0), comment);   // the comment goes on in the section
+    EXPECT_EQ(RoleAt(highlighter, document, 4, 19), command);  // Wait after it
+    EXPECT_EQ(RoleAt(highlighter, document, 5, 2), keyword);   // the closing tag's DO
+    EXPECT_EQ(RoleAt(highlighter, document, 6, 1), keyword);   // after the section
+    // Taking the opening tag away recolours the lines that were in the section.
+    QTextCursor cursor(document.findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    highlighter.rehighlight();
+    EXPECT_EQ(RoleAt(highlighter, document, 2, 2), keyword);
+    EXPECT_EQ(RoleAt(highlighter, document, 4, 19), keyword);
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ void AddDialogArt(Catalogue& catalogue);
 void AddStandardShapes(Catalogue& catalogue);
 // The "=" glyphs (check boxes, radio buttons, repeat arrows, patterns) and the Layout palette.
 void AddControlGlyphs(Catalogue& catalogue);
+// The editor's toolbar icons, 16 × 16: "ToolNew", "ToolOpen", ... after the actions they show.
+void AddToolbarIcons(Catalogue& catalogue);
+// The wizard's pictures of the nine kinds of application, 64 × 48: "<WIZ" + the kind's bitmap
+// name ("<WIZSTANDARD", "<WIZNET", ...).
+void AddWizardPictures(Catalogue& catalogue);
 // The "hand" cursor and the programs' icons.
 void AddCursorsAndIcons(Catalogue& catalogue);
 

@@ -101,6 +101,8 @@ Catalogue MakeCatalogue() {
     AddStandardShapes(catalogue);
     AddControlGlyphs(catalogue);
     AddCursorsAndIcons(catalogue);
+    AddToolbarIcons(catalogue);
+    AddWizardPictures(catalogue);
     return catalogue;
 }
 

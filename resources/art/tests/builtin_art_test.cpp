@@ -17,6 +17,9 @@ std::vector<std::string> NamedBitmaps() {
         "<MoveRight", "<MoveLeft", "<MoveDown", "<ExtendV", "<ShrinkV", "<ExtendH", "<ShrinkH",
         "<Update",    "<Revert",   "=C",        "=T",       "=F",       "=L",       "=U",
         "=D",         "=P",        "=HP",       "=VP",      "=sU",      "=sUH",     "=sUD"};
+    for (const char* kind :
+         {"STANDARD", "NET", "PRESENT", "PICTURE", "HELP", "SLIDE", "BULB", "CARTOON", "PUZZLE"})
+        names.push_back(std::string("<WIZ") + kind);
     for (const char* code : {"sx", "sn", "sp", "sa", "sr", "sb", "st", "rx", "rn", "rp", "ra",
                              "rr", "rb", "rt", "ox", "on", "op", "oa", "or", "ob", "ot"}) {
         for (const char* state : {"n", "r", "a"}) names.push_back(std::string(code) + state + ".B4");
