@@ -101,7 +101,9 @@ bool TransitionInputFilter::InPresentation(const QObject* object) const {
 bool TransitionInputFilter::Hold(QObject* receiver, const QEvent& event) {
     std::unique_ptr<QEvent> copy(event.clone());
     // Event classes that do not copy themselves come back cut down to a bare QEvent.
-    if (!copy || typeid(*copy) != typeid(event)) return false;
+    if (!copy) return false;
+    const QEvent& copied = *copy;
+    if (typeid(copied) != typeid(event)) return false;
     held_.push_back({receiver, std::move(copy)});
     return true;
 }
