@@ -14,6 +14,7 @@
 #include "platform/ipc/window_title.h"
 #include "platform/shell/command_line.h"
 #include "platform/shell/file_association.h"
+#include "platform/shell/manual_files.h"
 #include "platform/shell/program_start.h"
 #include "platform/system/physical_memory.h"
 
@@ -148,11 +149,7 @@ void EditorWindow::OnInteractiveDesign() {
                              tr("Cannot start %1.").arg(QString::fromStdString(runtime)));
 }
 
-void EditorWindow::OnHelpContents() {
-    const std::string help = (programFolder_ / "Manual" / "Help.html").string();
-    const auto program = FindAssociatedProgram(help);
-    if (program) StartProgram(*program + " " + QuoteArgument(help));
-}
+void EditorWindow::OnHelpContents() { OpenInBrowser(ManualFile(programFolder_)); }
 
 void EditorWindow::OnAbout() {
     const auto memory = PhysicalMemoryBytes();
