@@ -17,3 +17,7 @@ std::string MakeTileBmp(int k);
 
 // A short tune of eight notes as a standard MIDI file (format 0).
 std::string MakeTuneMid();
+
+// The page's picture: a 1280 x 720 mountain lake at dusk, 24 bits, larger than many screens so
+// that the page viewer pans it.
+std::string MakePanoramaBmp();
