@@ -207,17 +207,19 @@ void LandAt(double x, double y, double& r, double& g, double& b) {
 
 }  // namespace
 
-std::string MakePanoramaBmp() {
-    const uint32_t stride = kPanoramaWidth * 3;  // a multiple of 4
-    const uint32_t imageSize = stride * kPanoramaHeight;
+std::string MakePanoramaBmp(int step) {
+    const int width = kPanoramaWidth / step;
+    const int height = kPanoramaHeight / step;
+    const uint32_t stride = (width * 3 + 3) & ~3u;
+    const uint32_t imageSize = stride * height;
     std::string out;
     out += "BM";
     Put32(out, 54 + imageSize);
     Put32(out, 0);
     Put32(out, 54);
     Put32(out, 40);
-    Put32(out, kPanoramaWidth);
-    Put32(out, kPanoramaHeight);
+    Put32(out, width);
+    Put32(out, height);
     Put16(out, 1);
     Put16(out, 24);
     Put32(out, 0);
@@ -228,8 +230,10 @@ std::string MakePanoramaBmp() {
     Put32(out, 0);
     out.reserve(out.size() + imageSize);
     const double water = 520;
-    for (int y = kPanoramaHeight - 1; y >= 0; --y) {  // bottom-up rows
-        for (int x = 0; x < kPanoramaWidth; ++x) {
+    for (int row = height - 1; row >= 0; --row) {  // bottom-up rows
+        const int y = row * step;
+        for (int column = 0; column < width; ++column) {
+            const int x = column * step;
             double r, g, b;
             if (y < water) {
                 LandAt(x, y, r, g, b);
@@ -244,6 +248,7 @@ std::string MakePanoramaBmp() {
             out += static_cast<char>(std::clamp(std::lround(g), 0L, 255L));
             out += static_cast<char>(std::clamp(std::lround(r), 0L, 255L));
         }
+        for (uint32_t pad = width * 3; pad < stride; ++pad) out += '\0';
     }
     return out;
 }

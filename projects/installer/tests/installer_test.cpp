@@ -62,11 +62,11 @@ TEST(Installer, InstallsRunsAndUninstallsInAFreshHome) {
     ASSERT_EQ(RunInHome(p / "Setup" / "Setup.exe", {"--yes"}, home, &said), 0) << said;
     const fs::path data = home / ".local" / "share";
     const fs::path installed = data / "tavrin" / "demo";
-    EXPECT_EQ(
-        FilesBelow(installed),
-        (std::vector<std::string>{"Media/bounce.avi", "Media/chime.wav", "Media/panorama.bmp",
-                                  "Media/sunset.bmp", "Media/tile1.bmp", "Media/tile2.bmp", "Media/tile3.bmp",
-                                  "Media/tune.mid", "Media/voyage.avi", "TVData.bin", "demo.exe"}));
+    EXPECT_EQ(FilesBelow(installed),
+              (std::vector<std::string>{"Media/bounce.avi", "Media/chime.wav", "Media/lakeside.bmp",
+                                        "Media/panorama.bmp", "Media/sunset.bmp", "Media/tile1.bmp",
+                                        "Media/tile2.bmp", "Media/tile3.bmp", "Media/tune.mid",
+                                        "Media/voyage.avi", "TVData.bin", "demo.exe"}));
     const std::string entry = FileText(data / "applications" / "tavrin-demo.desktop");
     EXPECT_NE(entry.find("Exec=\"" + (installed / "demo.exe").string() + "\" \"" +
                          (installed / "TVData.bin").string()),

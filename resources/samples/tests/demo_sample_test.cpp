@@ -26,6 +26,7 @@ TEST(DemoSample, BuiltMediaIsWhatOurGeneratorMakes) {
         EXPECT_EQ(ReadFile(kBuiltMedia + "tile" + std::to_string(k) + ".bmp"), MakeTileBmp(k)) << k;
     EXPECT_EQ(ReadFile(kBuiltMedia + "tune.mid"), MakeTuneMid());
     EXPECT_EQ(ReadFile(kBuiltMedia + "panorama.bmp"), MakePanoramaBmp());
+    EXPECT_EQ(ReadFile(kBuiltMedia + "lakeside.bmp"), MakePanoramaBmp(4));
     // The clips go through the video compressor: written again, they come out the same.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "demo_sample_clips";
     std::filesystem::create_directories(scratch);

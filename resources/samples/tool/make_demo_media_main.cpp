@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
          {std::pair{"/sunset.bmp", MakeSunsetBmp()}, std::pair{"/chime.wav", MakeChimeWav()},
           std::pair{"/tile1.bmp", MakeTileBmp(1)}, std::pair{"/tile2.bmp", MakeTileBmp(2)},
           std::pair{"/tile3.bmp", MakeTileBmp(3)}, std::pair{"/tune.mid", MakeTuneMid()},
-          std::pair{"/panorama.bmp", MakePanoramaBmp()}}) {
+          std::pair{"/panorama.bmp", MakePanoramaBmp()}, std::pair{"/lakeside.bmp", MakePanoramaBmp(4)}}) {
         std::ofstream out(folder + name, std::ios::binary);
         if (!(out << bytes)) {
             std::fprintf(stderr, "make_demo_media: cannot write %s%s\n", folder.c_str(), name);
