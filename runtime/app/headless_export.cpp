@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -19,6 +20,9 @@
 #include "script/token_kind.h"
 
 namespace {
+
+// The random pictures draw from this seed, so that an export makes the same pictures every time.
+constexpr unsigned kExportSeed = 1;
 
 // Poll ticks and resumes one run may take; a presentation still going after them is left there.
 constexpr int kRunSteps = 100000;
@@ -161,6 +165,7 @@ int RunExport(const std::string& dir, const std::string& path, const std::string
             if (const CToken* start = doc.Reader().Seek(doc.startToken_)) board.start = start->text;
         }
         doc.run_.automatic = true;
+        std::srand(kExportSeed);
         run.NewRun();
         interpreter.StartPresentation();
         interpreter.ContinuePlayback();

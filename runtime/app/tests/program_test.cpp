@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <set>
 
 namespace {
 
@@ -120,29 +125,55 @@ std::string ReadText(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST_F(Program, ExportWritesTheExpectedPicturesAndStoryboard) {
-    const fs::path fixture = fs::path(TAVRIN_TEST_DIR) / "export";
-    const fs::path out = dir_ / "out";
+// Exports script into out and compares the storyboard and, when comparePictures, every picture
+// with those in expected; exactly those pictures must have been written.
+void ExpectExport(const fs::path& script, const fs::path& out, const fs::path& expected,
+                  bool comparePictures) {
     // No display is needed: the export never opens a window.
     ProgramRun run = Start("Vistrel.dll", {"--export", QString::fromStdString(out.string()),
-                                           QString::fromStdString((fixture / "show.tvs").string())});
+                                           QString::fromStdString(script.string())});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(ReadText(out / "storyboard.json"), ReadText(fixture / "expected" / "storyboard.json"));
-    size_t pictures = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fixture / "expected")) {
-        if (entry.path().extension() != ".png") continue;
-        ++pictures;
-        const QImage expected(QString::fromStdString(entry.path().string()));
-        const QImage actual(QString::fromStdString((out / entry.path().filename()).string()));
-        EXPECT_EQ(actual.convertToFormat(QImage::Format_RGB32),
-                  expected.convertToFormat(QImage::Format_RGB32))
-            << entry.path().filename();
-    }
-    EXPECT_EQ(pictures, 5u);
-    size_t written = 0;
+    EXPECT_EQ(ReadText(out / "storyboard.json"), ReadText(expected / "storyboard.json"));
+    std::set<std::string> wanted, written;
+    for (const fs::directory_entry& entry : fs::directory_iterator(expected))
+        if (entry.path().extension() == ".png") wanted.insert(entry.path().filename().string());
     for (const fs::directory_entry& entry : fs::directory_iterator(out))
-        written += entry.path().extension() == ".png";
-    EXPECT_EQ(written, pictures);
+        if (entry.path().extension() == ".png") written.insert(entry.path().filename().string());
+    EXPECT_EQ(written, wanted);
+    if (!comparePictures) return;
+    for (const std::string& name : wanted) {
+        const QImage want(QString::fromStdString((expected / name).string()));
+        const QImage got(QString::fromStdString((out / name).string()));
+        EXPECT_EQ(got.convertToFormat(QImage::Format_RGB32), want.convertToFormat(QImage::Format_RGB32))
+            << name;
+    }
+}
+
+TEST_F(Program, ExportWritesTheExpectedPicturesAndStoryboard) {
+    const fs::path fixture = fs::path(TAVRIN_TEST_DIR) / "export";
+    ExpectExport(fixture / "show.tvs", dir_ / "out", fixture / "expected", true);
+}
+
+// Whether Arial and Times New Roman bring Liberation Sans and Liberation Serif on this machine.
+bool LiberationFontsStandIn() {
+    int argc = 1;
+    char name[] = "program_test";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    return QFontInfo(QFont("Arial")).family() == "Liberation Sans" &&
+           QFontInfo(QFont("Times New Roman")).family() == "Liberation Serif";
+}
+
+TEST_F(Program, ExportOfTheSampleShowIsTheExpectedOne) {
+    // The sample as the build puts it into the program folder, with the media it makes. Its random
+    // picture comes from the export's fixed seed; its text is drawn with whatever fonts stand in
+    // for Arial and Times New Roman, so the pictures are compared only where those are the fonts
+    // the expected pictures were made with (scripts/install-deps.sh installs them). The
+    // storyboard does not depend on fonts and is always compared.
+    const bool sameFonts = LiberationFontsStandIn();
+    if (!sameFonts) std::cout << "Other fonts than Liberation: the sample's pictures are not compared.\n";
+    ExpectExport(fs::path(TAVRIN_BIN_DIR) / "Samples" / "Demo" / "demo.tvs", dir_ / "out",
+                 fs::path(TAVRIN_TEST_DIR) / "sample_export", sameFonts);
 }
 
 TEST_F(Program, QuitInACompiledShowEndsWith0) {
