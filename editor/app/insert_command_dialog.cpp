@@ -27,11 +27,14 @@ QString Chosen(const QListWidget* list) {
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
-// Without signals, so that clearing one list does not run the handlers of a choice.
-void ClearChoice(QListWidget* list) {
-    const QSignalBlocker block(list);
-    list->clearSelection();
-    list->setCurrentRow(-1);
+// The chosen entry and the objects it listed go, without signals, so that clearing runs no
+// handler of a choice.
+void DropChoice(QListWidget* entries, QListWidget* objects) {
+    const QSignalBlocker blockEntries(entries);
+    entries->clearSelection();
+    entries->setCurrentRow(-1);
+    const QSignalBlocker blockObjects(objects);
+    objects->clear();
 }
 
 }  // namespace
@@ -79,8 +82,10 @@ InsertCommandDialog::InsertCommandDialog(const QString& scriptText, bool insideS
     connect(rollactions_, &QListWidget::itemSelectionChanged, this, &InsertCommandDialog::OnRollactionChosen);
     for (QListWidget* objects : {commandObjects_, actionObjects_, rollactionObjects_})
         connect(objects, &QListWidget::itemSelectionChanged, this, &InsertCommandDialog::UpdatePreview);
-    connect(actionBox_, &QCheckBox::toggled, this, &InsertCommandDialog::OnActionChecked);
-    connect(rollactionBox_, &QCheckBox::toggled, this, &InsertCommandDialog::OnRollactionChecked);
+    connect(actionBox_, &QCheckBox::toggled, this,
+            [this] { EnableActionLists(actionBox_, actions_, actionObjects_); });
+    connect(rollactionBox_, &QCheckBox::toggled, this,
+            [this] { EnableActionLists(rollactionBox_, rollactions_, rollactionObjects_); });
     commands_->setFocus();
 }
 
@@ -101,19 +106,12 @@ void InsertCommandDialog::FillObjects(QListWidget* objects, const QString& entry
 void InsertCommandDialog::OnCommandChosen() {
     FillObjects(commandObjects_, Chosen(commands_));
     takesActions_ = TakesActions(Chosen(commands_));
-    for (QListWidget* list : {actions_, actionObjects_, rollactions_, rollactionObjects_}) ClearChoice(list);
-    {
-        const QSignalBlocker block(actionObjects_);
-        actionObjects_->clear();
-    }
-    {
-        const QSignalBlocker block(rollactionObjects_);
-        rollactionObjects_->clear();
-    }
+    DropChoice(actions_, actionObjects_);
+    DropChoice(rollactions_, rollactionObjects_);
     actionBox_->setEnabled(takesActions_);
     rollactionBox_->setEnabled(takesActions_);
-    OnActionChecked();
-    OnRollactionChecked();
+    EnableActionLists(actionBox_, actions_, actionObjects_);
+    EnableActionLists(rollactionBox_, rollactions_, rollactionObjects_);
 }
 
 void InsertCommandDialog::OnActionChosen() {
@@ -127,27 +125,12 @@ void InsertCommandDialog::OnRollactionChosen() {
 }
 
 // An unchecked ACTION or ROLLACTION keeps no choice, so the text shows none.
-void InsertCommandDialog::OnActionChecked() {
-    const bool on = takesActions_ && actionBox_->isChecked();
-    if (!on) {
-        ClearChoice(actions_);
-        const QSignalBlocker block(actionObjects_);
-        actionObjects_->clear();
-    }
-    actions_->setEnabled(on);
-    actionObjects_->setEnabled(on);
-    UpdatePreview();
-}
-
-void InsertCommandDialog::OnRollactionChecked() {
-    const bool on = takesActions_ && rollactionBox_->isChecked();
-    if (!on) {
-        ClearChoice(rollactions_);
-        const QSignalBlocker block(rollactionObjects_);
-        rollactionObjects_->clear();
-    }
-    rollactions_->setEnabled(on);
-    rollactionObjects_->setEnabled(on);
+void InsertCommandDialog::EnableActionLists(const QCheckBox* box, QListWidget* entries,
+                                            QListWidget* objects) {
+    const bool on = takesActions_ && box->isChecked();
+    if (!on) DropChoice(entries, objects);
+    entries->setEnabled(on);
+    objects->setEnabled(on);
     UpdatePreview();
 }
 

@@ -36,8 +36,8 @@ private:
     void OnCommandChosen();
     void OnActionChosen();
     void OnRollactionChosen();
-    void OnActionChecked();
-    void OnRollactionChecked();
+    // The lists behind a checkbox are usable while the command takes actions and it is checked.
+    void EnableActionLists(const QCheckBox* box, QListWidget* entries, QListWidget* objects);
     void FillObjects(QListWidget* objects, const QString& entry);
     void UpdatePreview();
 
