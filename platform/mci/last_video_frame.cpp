@@ -174,18 +174,18 @@ QImage DecodeLastVideoFrame(const std::string& path, std::chrono::milliseconds l
     QImage frame;
 
     // Prerolled, the length is known; a long file goes near its end, to the key frame before.
-    const bool prerolled =
-        gst_element_set_state(parts.pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE &&
-        WaitFor(bus, GST_MESSAGE_ASYNC_DONE, deadline);
+    bool prerolled = gst_element_set_state(parts.pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE &&
+                     WaitFor(bus, GST_MESSAGE_ASYNC_DONE, deadline);
     gint64 duration = 0;
     if (prerolled && gst_element_query_duration(parts.pipeline, GST_FORMAT_TIME, &duration) &&
         static_cast<GstClockTime>(duration) > kSeekFrom) {
         const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT |
                                                      GST_SEEK_FLAG_SNAP_BEFORE);
-        // A file that cannot seek is decoded from where it is.
+        // A file that cannot seek is decoded from where it is. An error while seeking is taken off
+        // the bus here, so it ends the decoding here too.
         if (gst_element_seek_simple(parts.pipeline, GST_FORMAT_TIME, flags,
                                     duration - static_cast<gint64>(kSeekBeforeEnd))) {
-            WaitFor(bus, GST_MESSAGE_ASYNC_DONE, deadline);
+            prerolled = WaitFor(bus, GST_MESSAGE_ASYNC_DONE, deadline);
         }
     }
     if (prerolled && gst_element_set_state(parts.pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE) {
