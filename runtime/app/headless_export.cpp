@@ -8,6 +8,7 @@
 
 #include "base/atomic_write.h"
 #include "platform/message/message_display.h"
+#include "runtime/app/export_media.h"
 #include "runtime/app/export_view.h"
 #include "runtime/app/storyboard.h"
 #include "runtime/document/script_error.h"
@@ -119,7 +120,9 @@ int RunExport(const std::string& dir, const std::string& path, const std::string
     // Nobody could answer a message box; messages go to standard error.
     const ScopedMessageDisplay messages(&WriteMessageToStandardError);
 
+    ExportMediaMaker mediaMaker;
     CVistrelDoc doc;
+    doc.SetMediaMaker(&mediaMaker);
     doc.SetProgramFolder(programFolder);
     RuntimeErrorReport report;
     doc.Reader().SetErrorReport(&report);
