@@ -8,9 +8,15 @@ using namespace nvff;
 
 namespace {
 
-// The slot a key's probe starts at: the high bits of a multiplicative hash.
-inline std::uint32_t HomeSlot(std::uint32_t key, int slotBits) {
-    return (key * 0x9E3779B1u) >> (32 - slotBits);
+// The slot a key's probe starts at is the exclusive or of two multiplicative hashes, one of the
+// parent code and one of the character, each spread over the slot number's bits.
+template <int kSlotBits>
+inline std::uint32_t CodeSeed(std::uint32_t code) {
+    return (code * 0x9E3779B1u) >> (32 - kSlotBits);
+}
+template <int kSlotBits>
+inline std::uint32_t CharacterSeed(std::uint32_t c) {
+    return (c * 0x85EBCA77u) >> (32 - kSlotBits);
 }
 
 inline void Prefetch([[maybe_unused]] const void* address) {
@@ -68,6 +74,7 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
     // The loop works on local copies of the state so that they stay in registers.
     Entry* const dictionary = dictionary_.get();
     std::uint32_t current = current_;
+    std::uint32_t seed = CodeSeed<kSlotBits>(current);
     std::uint32_t age = age_;
     std::uint32_t next = next_;
     std::uint32_t bumpLimit = bumpLimit_;
@@ -91,9 +98,10 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
             const std::uint32_t c = *bytes;
             // Should c end the current string, the next lookup is (c, following byte): fetch its
             // entry early, as the chain of lookups leaves the memory idle meanwhile.
-            if (bytes + 1 != end) Prefetch(&dictionary[HomeSlot(c << 8 | bytes[1], kSlotBits)]);
+            if (bytes + 1 != end)
+                Prefetch(&dictionary[CodeSeed<kSlotBits>(c) ^ CharacterSeed<kSlotBits>(bytes[1])]);
             const std::uint32_t tag = age << kKeyBits | current << 8 | c;
-            std::uint32_t index = HomeSlot(current << 8 | c, kSlotBits);
+            std::uint32_t index = seed ^ CharacterSeed<kSlotBits>(c);
             Entry* entry = &dictionary[index];
             // At most half the slots are ever taken, so a free one ends every probe.
             while (entry->tag != tag && entry->tag >> kKeyBits == age) {
@@ -102,12 +110,16 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
             }
             if (entry->tag == tag) {
                 current = entry->code;
+                seed = entry->seed;
                 continue;
             }
             entry->tag = tag;
-            entry->code = next++;
+            entry->code = static_cast<std::uint16_t>(next);
+            entry->seed = static_cast<std::uint16_t>(CodeSeed<kSlotBits>(next));
+            ++next;
             putCode(current, out);
             current = c;
+            seed = CodeSeed<kSlotBits>(c);
             // At 15 bits the limit is 32767, so passing it means the codes are used up.
             if (next > bumpLimit) {
                 if (next == kCodeLimit) {

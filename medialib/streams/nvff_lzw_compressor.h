@@ -30,13 +30,17 @@ private:
     // The dictionary only has to give back the codes it was given, so it is a hash table of its
     // own: twice the codes in slots, probed linearly, with an age in every slot so that a fresh
     // dictionary costs one increment instead of a wipe of the table.
+    // Every entry also keeps its code's share of the slot number, so that the lookup after a hit
+    // needs only an exclusive or of the loaded value and the next byte's share: the chain of
+    // lookups waits on memory, not on hashing.
     struct Entry {
         std::uint32_t tag;  // age << kKeyBits | parent << 8 | character
-        std::uint32_t code;
+        std::uint16_t code;
+        std::uint16_t seed;  // CodeSeed(code)
     };
     static constexpr int kKeyBits = 23;
     static constexpr std::uint32_t kMaxAge = (std::uint32_t{1} << (32 - kKeyBits)) - 1;
-    static constexpr int kSlotBits = 16;
+    static constexpr int kSlotBits = 16;  // codes and seeds both fit an entry's 16 bits
     static constexpr std::uint32_t kSlots = std::uint32_t{1} << kSlotBits;
     static constexpr std::size_t kStagingSize = 8192;
 
