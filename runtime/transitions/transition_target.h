@@ -40,10 +40,7 @@ public:
     // lets anything else run) and copies from source cannot overlap one another's source, so that
     // the engine may make the copies between two presents in any order. By default false: every
     // block arrives in the pattern's order.
-    virtual bool Unwatched(const gdi::Bitmap& source) const {
-        (void)source;
-        return false;
-    }
+    virtual bool Unwatched(const gdi::Bitmap& /*source*/) const { return false; }
     // Shows what has been copied so far.
     virtual void Present() = 0;
     // True when a key or mouse-button press asks the transition to end.
