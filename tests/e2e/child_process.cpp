@@ -10,14 +10,16 @@
 #include <csignal>
 
 Child::Child(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-             Output output)
+             const QString& errorFile)
     : process_(std::make_unique<QProcess>()) {
     process_->setProgram(program);
     process_->setArguments(arguments);
     process_->setProcessEnvironment(environment);
-    process_->setProcessChannelMode(output == Output::Forward ? QProcess::ForwardedChannels
-                                                              : QProcess::SeparateChannels);
-    process_->setInputChannelMode(QProcess::ForwardedInputChannel);
+    if (errorFile.isEmpty()) {
+        process_->setProcessChannelMode(QProcess::ForwardedChannels);
+    } else {
+        process_->setStandardErrorFile(errorFile);
+    }
     process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process_->start();
     started_ = process_->waitForStarted(10000);
@@ -43,8 +45,6 @@ std::optional<QString> Child::ReadLine(int ms) {
     }
     return QString::fromLocal8Bit(process_->readLine()).trimmed();
 }
-
-QString Child::CapturedError() { return QString::fromLocal8Bit(process_->readAllStandardError()); }
 
 ToolResult RunTool(const QString& program, const QStringList& arguments,
                    const QProcessEnvironment& environment, int ms) {

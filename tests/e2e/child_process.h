@@ -11,10 +11,10 @@
 // itself dies, so that no X server or program outlives a failed or interrupted run.
 class Child {
 public:
-    enum class Output { Forward, Capture };
-
+    // Without errorFile both outputs go to the test's own; with it, standard output is kept for
+    // ReadLine and standard error goes to that file.
     Child(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-          Output output = Output::Forward);
+          const QString& errorFile = {});
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -24,9 +24,8 @@ public:
     bool Running() const { return process_->state() != QProcess::NotRunning; }
     // The exit code once the program ended normally within ms; nullopt after a crash or the timeout.
     std::optional<int> WaitForExit(int ms);
-    // A whole line of standard output, without its end, or nullopt after ms (Output::Capture).
+    // A whole line of standard output, without its end, or nullopt after ms (with an errorFile).
     std::optional<QString> ReadLine(int ms);
-    QString CapturedError();
 
 private:
     std::unique_ptr<QProcess> process_;

@@ -34,12 +34,16 @@ bool XSession::Start(const QString& xvfb, const QString& root) {
         xvfb,
         QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                     QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-        environment_, Child::Output::Capture);
+        environment_, root + QStringLiteral("/xvfb.log"));
     if (!server_->Started()) return Fail(QStringLiteral("Xvfb does not start"));
     const std::optional<QString> number = server_->ReadLine(20000);
     bool valid = false;
     if (number) number->toInt(&valid);
-    if (!valid) return Fail(QStringLiteral("Xvfb gave no display: ") + server_->CapturedError());
+    if (!valid) {
+        QFile log(root + QStringLiteral("/xvfb.log"));
+        log.open(QIODevice::ReadOnly);
+        return Fail(QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(log.read(4096)));
+    }
     display_ = u':' + *number;
     environment_.insert(QStringLiteral("DISPLAY"), display_);
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
