@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/e2e_stage.h"
 #include "tests/e2e/private_copies.h"
@@ -77,10 +79,13 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     const QString programs = Setting(arguments, 1, "TAVRIN_E2E_PROGRAMS", TAVRIN_BIN_DIR);
     const QString show = Setting(arguments, 2, "TAVRIN_E2E_SHOW", TAVRIN_SAMPLE_SHOW);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { interrupted = 1; });
     AdoptOrphans();
     const bool passed = Run(xvfb, xdotool, QDir(programs).absolutePath(), QFileInfo(show).absoluteFilePath());
     // Everything Run started has ended with it; a program started by one of them may remain.
     EndOrphans();
-    Note(passed ? QStringLiteral("passed") : QStringLiteral("failed"));
+    Note(passed        ? QStringLiteral("passed")
+         : interrupted ? QStringLiteral("interrupted")
+                       : QStringLiteral("failed"));
     return passed ? 0 : 1;
 }

@@ -3,7 +3,12 @@
 #include <QDeadlineTimer>
 #include <QString>
 #include <QThread>
+#include <csignal>
 #include <iostream>
+
+// Set by SIGINT, SIGTERM or SIGHUP: every wait gives up, so the test ends through its normal
+// path and takes its programs and temporary folder with it.
+inline volatile std::sig_atomic_t interrupted = 0;
 
 // What the test did, on standard output, where CTest keeps it.
 inline void Note(const QString& what) { std::cout << "e2e: " << what.toStdString() << std::endl; }
@@ -21,7 +26,7 @@ bool WaitFor(int ms, Condition done) {
     const QDeadlineTimer deadline(ms);
     for (;;) {
         if (done()) return true;
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired() || interrupted) return false;
         QThread::msleep(100);
     }
 }
