@@ -118,10 +118,17 @@ bool PresentationOnScreen::ClickWhenReady(const ShownButton& button, const QImag
 int PresentationOnScreen::WalkScenes(int picture) {
     const std::set<QString> wanted = board_.Reachable();
     std::set<QString> seen;
-    for (;;) {
+    // Each click goes one scene nearer the next scene not seen; a show that goes round by itself
+    // without showing it would otherwise keep the walk going.
+    const size_t maxSteps = 2 * board_.Pictures().size() + 4;
+    for (size_t step = 0;; ++step) {
         const ShownPicture& shown = board_.Pictures()[picture];
         if (seen.insert(shown.scene).second) Note(QStringLiteral("the screen shows ") + shown.file);
         if (std::includes(seen.begin(), seen.end(), wanted.begin(), wanted.end())) return picture;
+        if (step == maxSteps) {
+            Fail(QStringLiteral("after %1 scenes, some were never seen").arg(step));
+            return -1;
+        }
         // Without a button that leads on, the scene may go on by itself (a PAUSE and a CLICK).
         const ShownButton* button = board_.NextStep(picture, seen);
         if (button) {
@@ -136,6 +143,12 @@ int PresentationOnScreen::WalkScenes(int picture) {
             return next >= 0 && board_.Pictures()[next].scene != shown.scene;
         });
         if (next >= 0 && board_.Pictures()[next].scene != shown.scene) {
+            const QString& arrived = board_.Pictures()[next].scene;
+            if (button && arrived != button->target) {
+                Fail(QStringLiteral("a click on %1 in %2 shows %3, not %4")
+                         .arg(button->name, shown.scene, arrived, button->target));
+                return -1;
+            }
             picture = next;
             continue;
         }
