@@ -2,6 +2,7 @@
 
 #include "editor/app/editor_window.h"
 #include "platform/shell/command_line.h"
+#include "platform/system/user_folder.h"
 
 #include <QApplication>
 
@@ -11,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("TavrinEd"));
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    EditorWindow window(programFolder);
+    EditorWindow window(programFolder, WritableFolder(programFolder));
     window.ShowAsStored();
     // The whole text after the program name is the path, as the project manager passes it.
     const std::string path = CommandLineTakenWhole(argc, argv);
