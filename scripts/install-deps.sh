@@ -17,6 +17,8 @@ packages=(
   xvfb xauth xdotool
   ncompress
   ffmpeg  # only for the AVI benchmark baseline
+  # the install test: desktop entries, the MIME package and its lookup
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()
