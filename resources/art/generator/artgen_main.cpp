@@ -89,6 +89,7 @@ bool WriteThemeIcons(const QString& theme) {
         const QString folder = theme + QString("/%1x%1/apps").arg(size);
         if (!QDir().mkpath(folder)) return false;
         for (const auto& [name, sign] : art::ProgramIcons()) {
+            if (sign == 'L') continue;  // the CD launchers have no menu entry
             art::Artwork icon;
             icon.kind = ResourceKind::Icon;
             icon.bitmap = art::ProgramIcon(sign, size);
