@@ -18,8 +18,8 @@ install(PROGRAMS ${bin}/Tavrin.lon DESTINATION ${TAVRIN_PROGRAM_DIR})
 install(FILES ${bin}/SimpleTemplate.tvs DESTINATION ${TAVRIN_PROGRAM_DIR})
 install(DIRECTORY ${bin}/Templates DESTINATION ${TAVRIN_PROGRAM_DIR})
 install(DIRECTORY DESTINATION ${TAVRIN_PROGRAM_DIR}/Scripts)
-# The sample presentation.
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/samples/Demo DESTINATION ${TAVRIN_PROGRAM_DIR})
+# The sample presentation, Samples/Demo/ with the media made at build time.
+install(DIRECTORY ${bin}/Samples/Demo DESTINATION ${TAVRIN_PROGRAM_DIR}/Samples)
 # An installed program folder is shared and read-only: this file tells the programs to write into
 # the user's data folder (platform/system/user_folder.h).
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tavrin-installed DESTINATION ${TAVRIN_PROGRAM_DIR})
@@ -45,8 +45,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/tavrin.xml DESTINATION share/mime/pa
 install(DIRECTORY ${TAVRIN_ICON_THEME_DIR}/ DESTINATION share/icons/hicolor)
 
 # What an install needs built, so that packaging builds only this and not the tests.
+# Manual/ and AnimHelp/ come from resources/manual's own install rules.
 add_custom_target(tavrin_installables DEPENDS ${tavrin_installed_programs} tavrin_program_folder tavrin_templates
-                                              tavrin_theme_icons)
+                                              tavrin_theme_icons tavrin_demo_sample manual)
 
 # Installs into a temporary prefix and checks the result; it builds nothing.
 add_test(NAME install

@@ -26,6 +26,17 @@ enum class EditorCommand {
     GotoTextbox,
     GotoBookmark,
     SetBookmark,
+    AddFrame,
+    AddScene,
+    GotoBaseFrame,
+    GotoDoScene,
+    GotoFrame,
+    GotoScene,
+    GotoTextstyle,
+    GotoSound,
+    GotoPage,
+    GotoLearn,
+    GotoDo,
 };
 
 // Runs on the active script; true when it did something (the right-button rule runs Object

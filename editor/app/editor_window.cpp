@@ -34,14 +34,16 @@ struct CommandEntry {
 
 const std::vector<CommandEntry>& CommandEntries() {
     static const std::vector<CommandEntry> entries = {
+        {EditorCommand::AddCommand, "AddCommand", "Co&mmand...", {}},
+        {EditorCommand::AddFrame, "AddFrame", "&Frame...", {}},
+        {EditorCommand::AddScene, "AddScene", "Sce&ne...", {}},
         {EditorCommand::AddAnimation, "AddAnimation", "&Animation...", {QKeySequence(Qt::Key_F4)}},
         {EditorCommand::AddButton, "AddButton", "&Button...", {QKeySequence(Qt::Key_F7)}},
         {EditorCommand::AddImage, "AddImage", "&Image...", {QKeySequence(Qt::Key_F8)}},
         {EditorCommand::AddPage, "AddPage", "&Page...", {QKeySequence(Qt::Key_F9)}},
         {EditorCommand::AddSound, "AddSound", "&Sound...", {QKeySequence(Qt::Key_F10)}},
         {EditorCommand::AddTextbox, "AddTextbox", "&Textbox...", {QKeySequence(Qt::Key_F11)}},
-        {EditorCommand::AddTextstyle, "AddTextstyle", "Text&style...", {QKeySequence(Qt::Key_F12)}},
-        {EditorCommand::AddCommand, "AddCommand", "&Command...", {}},
+        {EditorCommand::AddTextstyle, "AddTextstyle", "T&extstyle...", {QKeySequence(Qt::Key_F12)}},
         {EditorCommand::ModifyObject,
          "ModifyObject",
          "&Modify Object...",
@@ -50,13 +52,22 @@ const std::vector<CommandEntry>& CommandEntries() {
          "ObjectDefinition",
          "Object &Definition",
          {QKeySequence(Qt::ALT | Qt::Key_D)}},
-        {EditorCommand::GoBack, "GoBack", "Go &Back", {QKeySequence(Qt::CTRL | Qt::Key_D)}},
-        {EditorCommand::GotoAnimation, "GotoAnimation", "&Animation", {QKeySequence(Qt::ALT | Qt::Key_A)}},
-        {EditorCommand::GotoButton, "GotoButton", "&Button", {QKeySequence(Qt::ALT | Qt::Key_B)}},
-        {EditorCommand::GotoImage, "GotoImage", "&Image", {QKeySequence(Qt::ALT | Qt::Key_I)}},
-        {EditorCommand::GotoTextbox, "GotoTextbox", "&Textbox", {QKeySequence(Qt::ALT | Qt::Key_T)}},
-        {EditorCommand::GotoBookmark, "GotoBookmark", "Goto Boo&kmark", {QKeySequence(Qt::CTRL | Qt::Key_1)}},
-        {EditorCommand::SetBookmark, "SetBookmark", "Set Book&mark", {QKeySequence(Qt::ALT | Qt::Key_1)}},
+        {EditorCommand::GoBack, "GoBack", "&Go Back", {QKeySequence(Qt::CTRL | Qt::Key_D)}},
+        {EditorCommand::GotoBaseFrame, "GotoBaseFrame", "Base Fram&e", {}},
+        {EditorCommand::GotoDoScene, "GotoDoScene", "<DO> Scene...", {}},
+        {EditorCommand::GotoFrame, "GotoFrame", "&Frame...", {}},
+        {EditorCommand::GotoScene, "GotoScene", "&Scene...", {}},
+        {EditorCommand::GotoAnimation, "GotoAnimation", "&Animation...", {QKeySequence(Qt::ALT | Qt::Key_A)}},
+        {EditorCommand::GotoButton, "GotoButton", "&Button...", {QKeySequence(Qt::ALT | Qt::Key_B)}},
+        {EditorCommand::GotoImage, "GotoImage", "&Image...", {QKeySequence(Qt::ALT | Qt::Key_I)}},
+        {EditorCommand::GotoTextbox, "GotoTextbox", "&Textbox...", {QKeySequence(Qt::ALT | Qt::Key_T)}},
+        {EditorCommand::GotoTextstyle, "GotoTextstyle", "Textst&yle...", {}},
+        {EditorCommand::GotoSound, "GotoSound", "Sound...", {}},
+        {EditorCommand::GotoPage, "GotoPage", "&Page...", {}},
+        {EditorCommand::GotoLearn, "GotoLearn", "<&LEARN>", {}},
+        {EditorCommand::GotoDo, "GotoDo", "<D&O>", {}},
+        {EditorCommand::GotoBookmark, "GotoBookmark", "Goto Bookmark", {QKeySequence(Qt::CTRL | Qt::Key_1)}},
+        {EditorCommand::SetBookmark, "SetBookmark", "Set Bookmark", {QKeySequence(Qt::ALT | Qt::Key_1)}},
     };
     return entries;
 }
@@ -103,7 +114,11 @@ EditorWindow::EditorWindow(std::filesystem::path programFolder, std::filesystem:
     watchTimer_->start(kWatchTimerMs);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The script frames go first, while the menus they update on closing still exist.
+    area_->disconnect(this);
+    delete area_;
+}
 
 QAction* EditorWindow::Action(const QString& name) const {
     const auto found = actions_.find(name);
@@ -234,11 +249,15 @@ void EditorWindow::CreateMenus() {
     fill(options, {"TabStops", "Font", "PrinterFont", "MirrorDisplayFont", "", "WordWrap"});
     QMenu* view = menuBar()->addMenu(tr("&View"));
     QMenu* go = menuBar()->addMenu(tr("&Goto"));
-    fill(go, {"GotoAnimation", "GotoButton", "GotoImage", "GotoTextbox", "", "ObjectDefinition", "GoBack", "",
-              "GotoBookmark", "SetBookmark", "", "ModifyObject"});
+    fill(go, {"ObjectDefinition", "GoBack",     "",          "GotoBaseFrame",
+              "GotoDoScene",      "",           "GotoFrame", "GotoScene",
+              "GotoAnimation",    "GotoButton", "GotoImage", "GotoTextbox",
+              "GotoTextstyle",    "GotoSound",  "GotoPage",  "",
+              "GotoLearn",        "GotoDo",     "",          "GotoBookmark",
+              "SetBookmark"});
     QMenu* addMenu = menuBar()->addMenu(tr("&Add"));
-    fill(addMenu, {"AddAnimation", "AddButton", "AddImage", "AddPage", "AddSound", "AddTextbox",
-                   "AddTextstyle", "", "AddCommand"});
+    fill(addMenu, {"AddCommand", "", "AddFrame", "AddScene", "AddAnimation", "AddButton", "AddImage",
+                   "AddPage", "AddSound", "AddTextbox", "AddTextstyle", "", "ModifyObject"});
     QMenu* start = menuBar()->addMenu(tr("&Start"));
     fill(start, {"InteractiveDesign", "CheckScript"});
     QMenu* window = menuBar()->addMenu(tr("&Window"));

@@ -31,7 +31,8 @@ set(expected
   ${programs}/Vistrel.dll ${programs}/Tavrin.exe ${programs}/TavrinEd.exe ${programs}/Reelcraft.exe
   ${programs}/Rectangle.exe ${programs}/Tavrin.lon ${programs}/Tavrin.lom ${programs}/Setup.exe
   ${programs}/Start.exe ${programs}/tvscript ${programs}/tvimage ${programs}/tvpack
-  ${programs}/SimpleTemplate.tvs ${programs}/tavrin-installed ${programs}/Demo/demo.tvs
+  ${programs}/SimpleTemplate.tvs ${programs}/tavrin-installed ${programs}/Samples/Demo/demo.tvs
+  ${programs}/Samples/Demo/Media/sunset.bmp ${programs}/Manual/Help.html ${programs}/AnimHelp/Index.htm
   share/applications/vistrel.desktop share/applications/tavrined.desktop share/applications/tavrin.desktop
   share/applications/reelcraft.desktop share/applications/rectangle.desktop share/mime/packages/tavrin.xml)
 foreach(template Template Browser Presentation PictureBook OnlineHelp SlideShow Resume Cartoon Puzzle)
@@ -114,11 +115,11 @@ endforeach()
 
 # --- The installed programs, started through their links ---
 set(environment QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=${home})
-run(ignored ${CMAKE_COMMAND} -E env ${environment} ${prefix}/bin/vistrel --check ${prefix}/${programs}/Demo/demo.tvs)
+run(ignored ${CMAKE_COMMAND} -E env ${environment} ${prefix}/bin/vistrel --check ${prefix}/${programs}/Samples/Demo/demo.tvs)
 # Make reads Tavrin.lon and Tavrin.lom from the program folder and, that folder being installed,
 # writes the Setup folder into the user's data folder.
-run(ignored ${CMAKE_COMMAND} -E env ${environment} ${prefix}/bin/tavrin --make ${prefix}/${programs}/Demo/demo.tvs)
-foreach(file Setup/demo.exe Setup/Setup.exe Setup/TVData.bin Setup/Tavrin/Setup.ini)
+run(ignored ${CMAKE_COMMAND} -E env ${environment} ${prefix}/bin/tavrin --make ${prefix}/${programs}/Samples/Demo/demo.tvs)
+foreach(file Setup/demo.exe Setup/Setup.exe Setup/TVData.bin Setup/Tavrin/Setup.ini Setup/Media/sunset.bmp)
   if(NOT EXISTS ${home}/tavrin/${file})
     fail("Make did not write ${file} into the user's folder")
   endif()
