@@ -3,6 +3,7 @@
 #include "editor/app/editor_window.h"
 #include "editor/app/script_navigation.h"
 #include "platform/shell/command_line.h"
+#include "platform/system/user_folder.h"
 
 #include <QApplication>
 
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("TavrinEd"));
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    EditorWindow window(programFolder);
+    EditorWindow window(programFolder, WritableFolder(programFolder));
     RegisterNavigation(window);
     window.ShowAsStored();
     // The whole text after the program name is the path, as the project manager passes it.
