@@ -1,6 +1,7 @@
 // TavrinEd, the script editor: opens the script named on its command line, or starts the wizard.
 
 #include "editor/app/editor_window.h"
+#include "editor/app/object_commands.h"
 #include "platform/shell/command_line.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     app.setApplicationName(QStringLiteral("TavrinEd"));
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
     EditorWindow window(programFolder);
+    RegisterObjectDialogs(window);
     window.ShowAsStored();
     // The whole text after the program name is the path, as the project manager passes it.
     const std::string path = CommandLineTakenWhole(argc, argv);
