@@ -4,6 +4,7 @@
 #include "editor/app/button_dialog.h"
 #include "editor/app/editor_window.h"
 #include "editor/app/frame_dialog.h"
+#include "editor/app/modify_object.h"
 #include "editor/app/page_dialog.h"
 #include "editor/app/scene_dialog.h"
 #include "editor/app/script_edit.h"
@@ -113,4 +114,5 @@ void RegisterObjectDialogs(EditorWindow& window) {
     window.SetCommandHandler(EditorCommand::AddScene, AddScene);
     window.SetCommandHandler(EditorCommand::AddFrame, AddFrame);
     window.SetCommandHandler(EditorCommand::AddTextstyle, AddTextStyle);
+    window.SetCommandHandler(EditorCommand::ModifyObject, ModifyObject);
 }

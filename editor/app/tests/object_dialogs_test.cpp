@@ -3,6 +3,7 @@
 #include "editor/app/colour_palette_dialog.h"
 #include "editor/app/editor_window.h"
 #include "editor/app/frame_dialog.h"
+#include "editor/app/modify_object.h"
 #include "editor/app/object_commands.h"
 #include "editor/app/page_dialog.h"
 #include "editor/app/script_view.h"
@@ -257,6 +258,58 @@ TEST_F(MediaFileTest, FileOutsideIsCopiedIntoTheMediaFolder) {
         static_cast<QDialog&>(open).accept();
     });
     EXPECT_EQ(ChooseMediaFile(nullptr, Source(), MediaKind::Sound), "Ding.wav");
+}
+
+TEST_F(ObjectDialogsTest, ModifyReplacesTheDeclarationAsOneUndoableEdit) {
+    const std::string script =
+        std::string(kScript) + "<TEXTSTYLE>\n\tNAME = \"Big\"\n\tBOLD = on\n</TEXTSTYLE>\nx\n";
+    ScriptView* view = Open(script, static_cast<int>(script.find("<FRAME")) + 4);
+    OnModal<CFrameDlg>([](CFrameDlg& d) {
+        EXPECT_FALSE(d.XEdit()->isEnabled());  // the base frame without POS is centred
+        d.accept();
+    });
+    window_->Action("ModifyObject")->trigger();
+    EXPECT_TRUE(view->toPlainText().contains("\n<FRAME name = \"base\" SIZE = 640,480>\n\t<SCENE"));
+
+    const QString before = view->toPlainText();
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(static_cast<int>(before.indexOf("BOLD")));
+    view->setTextCursor(cursor);
+    OnModal<CTextStyleDlg>([](CTextStyleDlg& d) {
+        d.NameEdit()->setText("Huge");
+        d.accept();
+    });
+    EXPECT_TRUE(ModifyObject(*view));
+    EXPECT_TRUE(view->toPlainText().endsWith(
+        "</LEARN>\n<DO>\n</DO>\n\n<TEXTSTYLE>\n\tNAME = \"Huge\"\n\tBOLD = on\n</TEXTSTYLE>\nx\n"))
+        << view->toPlainText().toStdString();
+    view->undo();
+    EXPECT_EQ(view->toPlainText(), before);
+}
+
+TEST_F(ObjectDialogsTest, ModifyTellsOfATokenThatDoesNotFitAndStillOpens) {
+    const std::string script = std::string(kScript) + "<SOUND NAME = \"S\" LOOP = on CLICK>\nx\n";
+    ScriptView* view = Open(script, static_cast<int>(script.find("LOOP")));
+    QString message;
+    OnModal<QMessageBox>([&message](QMessageBox& box) {
+        message = box.text();
+        OnModal<QDialog>([](QDialog& d) { d.accept(); });
+        box.accept();
+    });
+    EXPECT_TRUE(ModifyObject(*view));
+    EXPECT_EQ(message, "Object definition error");
+    EXPECT_TRUE(view->toPlainText().contains("<SOUND NAME = \"S\" LOOP = on>\nx"));
+}
+
+TEST_F(ObjectDialogsTest, ModifyDoesNothingOutsideAnObjectDeclaration) {
+    const std::string script = kScript;
+    ScriptView* view = Open(script, static_cast<int>(script.find("<LEARN>")) + 2);
+    EXPECT_FALSE(ModifyObject(*view));
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(static_cast<int>(script.find("</FRAME>")) - 1);  // between two tags
+    view->setTextCursor(cursor);
+    EXPECT_FALSE(ModifyObject(*view));
+    EXPECT_EQ(view->toPlainText().toStdString(), script);
 }
 
 }  // namespace
