@@ -43,6 +43,12 @@ CAnimationDlg::CAnimationDlg(const AnimationFields& fields, const ScriptSource& 
     radios->addStretch();
     grid->addWidget(click, grid->rowCount(), 0, 1, -1);
     AddOkCancel(*this, *grid);
+    QWidget* previous = source_;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{x_, y_, width_, height_, loop_, sync_, stay_, end_, ignore_}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     setMinimumWidth(360);
 }
 

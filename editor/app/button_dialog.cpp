@@ -86,7 +86,7 @@ CButtonDlg::CButtonDlg(const ButtonFields& fields, const ScriptSource& script, Q
     AddRow(*left, tr("So&und:"), sound_);
     AddPairRow(*left, tr("&Position:"), fields.x, fields.y, x_, y_);
     AddPairRow(*left, tr("Si&ze:"), fields.width, fields.height, width_, height_);
-    AddRow(*left, tr("Te&xt Style:"), textStyle_);
+    AddRow(*left, tr("Text St&yle:"), textStyle_);
     AddRow(*left, tr("Text:"), text_);
 
     auto* right = new QGridLayout;
@@ -104,7 +104,7 @@ CButtonDlg::CButtonDlg(const ButtonFields& fields, const ScriptSource& script, Q
     right->addLayout(checks, right->rowCount(), 0, 1, -1);
     AddRow(*right, tr("&Effect:"), effect_);
     AddRow(*right, tr("Se&t:"), set_);
-    AddRow(*right, tr("Button St&yle:"), style_);
+    AddRow(*right, tr("Button Style:"), style_);
     AddRow(*right, tr("Button &Colour:"), colour_);
     right->setRowStretch(right->rowCount(), 1);
 
@@ -114,6 +114,16 @@ CButtonDlg::CButtonDlg(const ButtonFields& fields, const ScriptSource& script, Q
     grid->setColumnStretch(0, 1);
     AddOkCancel(*this, *grid);
     setMinimumWidth(640);
+
+    // Down the left column, then the right one.
+    QWidget* previous = name_;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             source_,     roll_,  active_,      sound_,        x_,       y_,       width_, height_,
+             textStyle_,  text_,  button_,      image_,        textbox_, command_, state_, group_,
+             autoHeight_, scale_, transparent_, transparency_, effect_,  set_,     style_, colour_}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     connect(button_, &QRadioButton::clicked, this, [this] { ChooseKind(ButtonKind::Button); });
     connect(image_, &QRadioButton::clicked, this, [this] { ChooseKind(ButtonKind::Image); });

@@ -24,6 +24,11 @@ CFrameDlg::CFrameDlg(const FrameFields& fields, bool add, const ScriptSource& sc
     AddPairRow(*grid, tr("Si&ze:"), fields.width, fields.height, width_, height_);
     AddRow(*grid, tr("C&olour:"), colour_);
     AddOkCancel(*this, *grid);
+    QWidget* previous = background_;
+    for (QWidget* next : std::initializer_list<QWidget*>{x_, y_, centre_, width_, height_, colour_}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     setMinimumWidth(360);
 
     centre_->setEnabled(fields.centreEnabled);
