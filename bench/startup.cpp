@@ -22,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSample = std::string(TAVRIN_SOURCE_DIR) + "/resources/samples/Demo/demo.tvs";
+// The build puts the sample, with the media its generator makes, into the program folder.
+const std::string kSample = std::string(TAVRIN_BIN_DIR) + "/Samples/Demo/demo.tvs";
 QString g_self;
 
 QProcessEnvironment Offscreen() {

@@ -8,8 +8,9 @@ bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc 2>/dev/null || echo 2)"
 
-file=${1:-resources/samples/Demo/demo.tvs}
 bin=build/default/bin
+# The build puts the sample show, with the media it makes, into the program folder.
+file=${1:-$bin/Samples/Demo/demo.tvs}
 "$bin/Vistrel.dll" --check "$file"
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then

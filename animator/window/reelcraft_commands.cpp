@@ -16,6 +16,7 @@
 #include "medialib/images/cbmp.h"
 #include "platform/message/message_display.h"
 #include "platform/shell/file_association.h"
+#include "platform/shell/manual_files.h"
 #include "platform/shell/program_start.h"
 
 #include <QAction>
@@ -294,8 +295,4 @@ void CReelcraftFrame::OnViewAnimation() {
     ViewAnimation(path);
 }
 
-void CReelcraftFrame::OnManual() {
-    std::string manual = (programFolder_ / "AnimHelp" / "Index.htm").string();
-    auto program = FindAssociatedProgram(manual);
-    if (program) StartProgram(*program + " \"" + manual + "\"");
-}
+void CReelcraftFrame::OnManual() { OpenInBrowser(AnimatorManualFile(programFolder_)); }

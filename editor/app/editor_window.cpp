@@ -109,7 +109,11 @@ EditorWindow::EditorWindow(std::filesystem::path programFolder, QWidget* parent)
     watchTimer_->start(kWatchTimerMs);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The script frames go first, while the menus they update on closing still exist.
+    area_->disconnect(this);
+    delete area_;
+}
 
 QAction* EditorWindow::Action(const QString& name) const {
     const auto found = actions_.find(name);

@@ -11,9 +11,11 @@
 #include "editor/app/view_font.h"
 #include "editor/logic/editor_texts.h"
 #include "editor/logic/new_application.h"
+#include "editor/logic/runtime_start.h"
 #include "platform/ipc/window_title.h"
 #include "platform/shell/command_line.h"
 #include "platform/shell/file_association.h"
+#include "platform/shell/manual_files.h"
 #include "platform/shell/program_start.h"
 #include "platform/system/physical_memory.h"
 
@@ -142,17 +144,21 @@ void EditorWindow::OnReload() {
 void EditorWindow::OnInteractiveDesign() {
     ScriptView* view = ActiveView();
     if (view == nullptr || !view->FileExists()) return;
+    if (view->document()->isModified() &&
+        QMessageBox::question(this, windowTitle(), tr(kSaveScriptFirst),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+        !SaveScript(*view, false))
+        return;
+    // The runtime takes everything after its name as the script's path. Handing the path over as
+    // one argument keeps it exactly as it is, blanks and all, with no quoting to undo; made absolute
+    // so that it neither depends on the runtime's folder nor reads as one of its options.
     const std::string runtime = (programFolder_ / "Vistrel.dll").string();
-    if (!StartSucceeded(StartProgram(runtime, {view->Path().string()})))
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Cannot start %1.").arg(QString::fromStdString(runtime)));
+    const int result = StartProgram(runtime, {std::filesystem::absolute(view->Path()).string()});
+    if (!StartSucceeded(result))
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(RuntimeStartError(result)));
 }
 
-void EditorWindow::OnHelpContents() {
-    const std::string help = (programFolder_ / "Manual" / "Help.html").string();
-    const auto program = FindAssociatedProgram(help);
-    if (program) StartProgram(*program + " " + QuoteArgument(help));
-}
+void EditorWindow::OnHelpContents() { OpenInBrowser(ManualFile(programFolder_)); }
 
 void EditorWindow::OnAbout() {
     const auto memory = PhysicalMemoryBytes();

@@ -2,6 +2,7 @@
 
 #include "editor/app/editor_window.h"
 #include "editor/app/object_commands.h"
+#include "editor/app/script_navigation.h"
 #include "platform/shell/command_line.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
     EditorWindow window(programFolder);
     RegisterObjectDialogs(window);
+    RegisterNavigation(window);
     window.ShowAsStored();
     // The whole text after the program name is the path, as the project manager passes it.
     const std::string path = CommandLineTakenWhole(argc, argv);

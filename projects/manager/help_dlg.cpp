@@ -5,6 +5,7 @@
 #include "medialib/controls/dialog_units.h"
 #include "platform/gdi/text.h"
 #include "platform/message/message_display.h"
+#include "platform/shell/command_line.h"
 #include "projects/launch_lines.h"
 
 namespace {
@@ -69,5 +70,6 @@ void CHelpDlg::OpenWithBrowser(const std::string& target) {
         ShowMessage("Tavrin", "Web browser not found");
         return;
     }
-    hooks_.start(*program + " " + target);
+    // Quoted: the program folder may hold blanks.
+    hooks_.start(*program + " " + QuoteArgument(target));
 }

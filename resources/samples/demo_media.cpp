@@ -1,5 +1,6 @@
 #include "resources/samples/demo_media.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -162,5 +163,92 @@ std::string MakeTuneMid() {
     const uint32_t length = static_cast<uint32_t>(track.size());
     for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((length >> shift) & 0xff);
     out += track;
+    return out;
+}
+
+namespace {
+
+constexpr int kPanoramaWidth = 1280;
+constexpr int kPanoramaHeight = 720;
+
+// The height of ridge k (0 farthest) at x, counted from the top.
+double Ridge(int k, double x) {
+    const double base = 300 + k * 70;
+    const double scale = 1.0 + k * 0.6;
+    return base - (90 - k * 18) * std::fabs(std::sin(x / (170 * scale) + k * 1.7)) -
+           (30 - k * 5) * std::sin(x / (47 * scale) + k) - 12 * std::sin(x / (13 + k * 4));
+}
+
+// Colour of the landscape above the water line at (x, y): sky, moon, stars and three ridges.
+void LandAt(double x, double y, double& r, double& g, double& b) {
+    const double s = y / 470.0;
+    r = 30 + 200 * s * s;
+    g = 40 + 110 * s * s;
+    b = 90 + 60 * s;
+    const double moon = std::hypot(x - 980, y - 120);
+    if (moon < 34) {
+        r = 250, g = 245, b = 220;
+    } else if (moon < 90) {
+        const double halo = (90 - moon) / 90 * 0.4;
+        r += (250 - r) * halo, g += (245 - g) * halo, b += (220 - b) * halo;
+    }
+    // Stars: a sparse hash of the grid, only high in the sky.
+    const uint32_t cell = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+    if (y < 250 && cell % 997 == 0) r = g = b = 255 - y / 2;
+    const double ridgeColours[3][3] = {{90, 80, 130}, {55, 55, 95}, {25, 35, 55}};
+    for (int k = 0; k < 3; ++k) {
+        if (y >= Ridge(k, x)) {
+            r = ridgeColours[k][0], g = ridgeColours[k][1], b = ridgeColours[k][2];
+            // Snow on the far peaks, above a wavering snow line.
+            if (k == 0 && y < 232 + 8 * std::sin(x / 17.0)) r = 225, g = 225, b = 240;
+        }
+    }
+}
+
+}  // namespace
+
+std::string MakePanoramaBmp(int step) {
+    const int width = kPanoramaWidth / step;
+    const int height = kPanoramaHeight / step;
+    const uint32_t stride = (width * 3 + 3) & ~3u;
+    const uint32_t imageSize = stride * height;
+    std::string out;
+    out += "BM";
+    Put32(out, 54 + imageSize);
+    Put32(out, 0);
+    Put32(out, 54);
+    Put32(out, 40);
+    Put32(out, width);
+    Put32(out, height);
+    Put16(out, 1);
+    Put16(out, 24);
+    Put32(out, 0);
+    Put32(out, imageSize);
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, 0);
+    Put32(out, 0);
+    out.reserve(out.size() + imageSize);
+    const double water = 520;
+    for (int row = height - 1; row >= 0; --row) {  // bottom-up rows
+        const int y = row * step;
+        for (int column = 0; column < width; ++column) {
+            const int x = column * step;
+            double r, g, b;
+            if (y < water) {
+                LandAt(x, y, r, g, b);
+            } else {
+                // The lake mirrors the land, rippled and darker.
+                const double ripple = 3 * std::sin(y * 0.9 + x * 0.02);
+                LandAt(x + ripple, std::max(0.0, 2 * water - y), r, g, b);
+                const double dim = 0.55 - (y - water) / 800;
+                r *= dim, g *= dim, b = b * dim + 25;
+            }
+            out += static_cast<char>(std::clamp(std::lround(b), 0L, 255L));
+            out += static_cast<char>(std::clamp(std::lround(g), 0L, 255L));
+            out += static_cast<char>(std::clamp(std::lround(r), 0L, 255L));
+        }
+        for (uint32_t pad = width * 3; pad < stride; ++pad) out += '\0';
+    }
     return out;
 }

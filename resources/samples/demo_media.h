@@ -17,3 +17,8 @@ std::string MakeTileBmp(int k);
 
 // A short tune of eight notes as a standard MIDI file (format 0).
 std::string MakeTuneMid();
+
+// The page's picture: a 1280 x 720 mountain lake at dusk, 24 bits, larger than many screens so
+// that the page viewer pans it. With a step above 1, every step-th pixel of it: a small copy that
+// the first scene shows without loading and shrinking the large one.
+std::string MakePanoramaBmp(int step = 1);

@@ -2,11 +2,13 @@
 
 #include <QImage>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include "base/atomic_write.h"
 #include "platform/message/message_display.h"
+#include "runtime/app/export_media.h"
 #include "runtime/app/export_view.h"
 #include "runtime/app/storyboard.h"
 #include "runtime/document/script_error.h"
@@ -19,6 +21,9 @@
 #include "script/token_kind.h"
 
 namespace {
+
+// The random pictures draw from this seed, so that an export makes the same pictures every time.
+constexpr unsigned kExportSeed = 1;
 
 // Poll ticks and resumes one run may take; a presentation still going after them is left there.
 constexpr int kRunSteps = 100000;
@@ -115,7 +120,9 @@ int RunExport(const std::string& dir, const std::string& path, const std::string
     // Nobody could answer a message box; messages go to standard error.
     const ScopedMessageDisplay messages(&WriteMessageToStandardError);
 
+    ExportMediaMaker mediaMaker;
     CVistrelDoc doc;
+    doc.SetMediaMaker(&mediaMaker);
     doc.SetProgramFolder(programFolder);
     RuntimeErrorReport report;
     doc.Reader().SetErrorReport(&report);
@@ -161,6 +168,7 @@ int RunExport(const std::string& dir, const std::string& path, const std::string
             if (const CToken* start = doc.Reader().Seek(doc.startToken_)) board.start = start->text;
         }
         doc.run_.automatic = true;
+        std::srand(kExportSeed);
         run.NewRun();
         interpreter.StartPresentation();
         interpreter.ContinuePlayback();

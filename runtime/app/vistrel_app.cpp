@@ -7,6 +7,7 @@
 
 #include "medialib/buttons/program_strings.h"
 #include "medialib/dialogs/message_box.h"
+#include "medialib/images/number_util.h"
 #include "platform/message/message_display.h"
 #include "runtime/app/headless_export.h"
 #include "runtime/app/vistrel_start.h"
@@ -24,6 +25,8 @@ int CVistrelApp::Run(int argc, char** argv) {
     // The check needs no display at all.
     if (arguments.check) return RunCheckMode(arguments.path, std::cerr);
     if (!arguments.exportDir.empty()) return RunExportMode(arguments, argc, argv);
+    // A random picture differs from run to run; the export keeps its fixed seed.
+    SeedRandom();
 
     // --- Media objects: the browser's environment before the application, and the maker ---
     PrepareBrowserEnvironment();

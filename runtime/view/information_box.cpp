@@ -5,6 +5,7 @@
 
 #include "medialib/buttons/bmp_btn.h"
 #include "platform/gdi/text.h"
+#include "platform/shell/manual_files.h"
 
 namespace {
 
@@ -43,4 +44,10 @@ InformationBox::InformationBox(const PresentationInfo& info, QWidget* parent)
     ok_->setGeometry(PixelRect(197, 130, 47, 14));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (!info.manual.empty()) {
+        manual_ = new CBmpBtn(this, kManualId, "C:&Manual...~");
+        manual_->setGeometry(PixelRect(144, 130, 47, 14));
+        connect(manual_, &QPushButton::clicked, this, [path = info.manual] { OpenInBrowser(path); });
+    }
 }

@@ -13,6 +13,9 @@ struct PresentationInfo {
     std::string version;
     std::string author;
     std::string comment;
+    // The suite's manual, offered by a Manual button; empty (no button) where the program folder
+    // has none, as in a built setup.
+    std::string manual;
 };
 
 // Dialog 137, opened by a right click that is not over a text button.
@@ -21,6 +24,7 @@ class InformationBox : public RuntimeDialog {
 public:
     static constexpr int kDialogId = 137;
     static constexpr int kPictureId = 1004;
+    static constexpr int kManualId = 1005;
 
     explicit InformationBox(const PresentationInfo& info, QWidget* parent = nullptr);
 
@@ -29,6 +33,7 @@ public:
     QLabel* Author() const { return author_; }
     QPlainTextEdit* Comment() const { return comment_; }
     CBmpBtn* OkButton() const { return ok_; }
+    CBmpBtn* ManualButton() const { return manual_; }
 
 private:
     QLabel* project_;
@@ -36,4 +41,5 @@ private:
     QLabel* author_;
     QPlainTextEdit* comment_;
     CBmpBtn* ok_;
+    CBmpBtn* manual_ = nullptr;
 };

@@ -6,14 +6,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <filesystem>
 #include <iostream>
 
 #include "medialib/channel/mci_channel.h"
+#include "medialib/images/path_util.h"
 #include "platform/gdi/drawing_objects.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/shapes.h"
 #include "platform/mci/mci_notify.h"
 #include "platform/message/message_display.h"
+#include "platform/shell/manual_files.h"
 #include "runtime/document/script_error.h"
 #include "runtime/document/vistrel_doc.h"
 #include "runtime/interpreter/show_picture.h"
@@ -397,7 +400,11 @@ void CVistrelView::RightButtonDown(gdi::POINT point) {
 }
 
 void CVistrelView::ShowInformationBox() {
-    InformationBox box({doc_.appName_, doc_.version_, doc_.author_, doc_.comment_}, this);
+    const std::filesystem::path manual = ManualFile(ModuleFolder());
+    std::error_code error;
+    InformationBox box({doc_.appName_, doc_.version_, doc_.author_, doc_.comment_,
+                        std::filesystem::is_regular_file(manual, error) ? manual.string() : std::string()},
+                       this);
     box.exec();
 }
 

@@ -14,6 +14,7 @@
 #include <QTimerEvent>
 
 #include "platform/shell/command_line.h"
+#include "platform/shell/manual_files.h"
 #include "platform/shell/program_start.h"
 #include "tools/rectangle/about_rectangle_dlg.h"
 #include "tools/rectangle/rectangle_icon.h"
@@ -76,6 +77,10 @@ void CRectangleDlg::OnAbout() {
     about.exec();
 }
 
+void CRectangleDlg::OnManual() {
+    OpenInBrowser(ManualFile(QCoreApplication::applicationDirPath().toStdString()));
+}
+
 void CRectangleDlg::timerEvent(QTimerEvent* event) {
     if (event->timerId() != startTimer_) {
         QDialog::timerEvent(event);
@@ -118,6 +123,7 @@ void CRectangleDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(QStringLiteral("&Close"), this, &QDialog::reject);
     menu.addSeparator();
     menu.addAction(QStringLiteral("&About Rectangle..."), this, &CRectangleDlg::OnAbout);
+    menu.addAction(QStringLiteral("&Manual..."), this, &CRectangleDlg::OnManual);
     menu.exec(event->globalPos());
 }
 

@@ -34,6 +34,8 @@ public slots:
     // "&New": another copy of this program, shown normally.
     void OnNew();
     void OnAbout();
+    // The suite's manual, which has a chapter on this tool.
+    void OnManual();
 
 protected:
     void timerEvent(QTimerEvent* event) override;

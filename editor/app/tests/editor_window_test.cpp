@@ -70,6 +70,7 @@ protected:
         window_->show();
     }
     void TearDown() override {
+        if (!window_) return;
         for (auto* view : window_->findChildren<ScriptView*>()) view->document()->setModified(false);
         window_->close();
         window_.reset();
@@ -91,6 +92,13 @@ protected:
     QTemporaryDir dir_;
     std::unique_ptr<EditorWindow> window_;
 };
+
+TEST_F(EditorWindowTest, AShownWindowWithAnOpenScriptCanBeDestroyedWithoutClosing) {
+    OpenFixture("<TAVRIN>\r\n");
+    window_->ActiveView()->document()->setModified(false);
+    window_.reset();
+    SUCCEED();
+}
 
 TEST_F(EditorWindowTest, EveryToolbarEntryShowsItsOwnBuiltInIcon) {
     auto* bar = window_->findChild<QToolBar*>("Toolbar");

@@ -51,7 +51,8 @@ TEST(Installer, InstallsRunsAndUninstallsInAFreshHome) {
                   fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(TAVRIN_BIN_DIR) / "Tavrin.lom", p / "Tavrin.lom",
                   fs::copy_options::overwrite_existing);
-    const fs::path demo = fs::path(TAVRIN_SOURCE_DIR) / "resources" / "samples" / "Demo";
+    // The sample as the build puts it into the program folder, with the media it makes.
+    const fs::path demo = fs::path(TAVRIN_BIN_DIR) / "Samples" / "Demo";
     fs::copy(demo, scratch / "Demo", fs::copy_options::recursive);
     ASSERT_EQ(make_test::Make(p, scratch / "Demo" / "demo.tvs").outcome, MakeOutcome::Created);
 
@@ -61,10 +62,11 @@ TEST(Installer, InstallsRunsAndUninstallsInAFreshHome) {
     ASSERT_EQ(RunInHome(p / "Setup" / "Setup.exe", {"--yes"}, home, &said), 0) << said;
     const fs::path data = home / ".local" / "share";
     const fs::path installed = data / "tavrin" / "demo";
-    EXPECT_EQ(
-        FilesBelow(installed),
-        (std::vector<std::string>{"Media/chime.wav", "Media/sunset.bmp", "Media/tile1.bmp", "Media/tile2.bmp",
-                                  "Media/tile3.bmp", "Media/tune.mid", "TVData.bin", "demo.exe"}));
+    EXPECT_EQ(FilesBelow(installed),
+              (std::vector<std::string>{"Media/bounce.avi", "Media/chime.wav", "Media/lakeside.bmp",
+                                        "Media/panorama.bmp", "Media/sunset.bmp", "Media/tile1.bmp",
+                                        "Media/tile2.bmp", "Media/tile3.bmp", "Media/tune.mid",
+                                        "Media/voyage.avi", "TVData.bin", "demo.exe"}));
     const std::string entry = FileText(data / "applications" / "tavrin-demo.desktop");
     EXPECT_NE(entry.find("Exec=\"" + (installed / "demo.exe").string() + "\" \"" +
                          (installed / "TVData.bin").string()),

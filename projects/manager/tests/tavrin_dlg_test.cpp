@@ -13,6 +13,7 @@
 #include "platform/ipc/window_title.h"
 #include "platform/message/message_display.h"
 #include "projects/hand_over.h"
+#include "projects/manager/help_dlg.h"
 #include "projects/manager/options_dlg.h"
 #include "projects/manager/tavrin_dlg.h"
 #include "projects/tests/make_test_support.h"
@@ -234,3 +235,17 @@ TEST(TavrinDlg, Command3026AddsTheHandedOverScriptThroughTheSocket) {
 }
 
 }  // namespace
+
+TEST(HelpDlg, TheHelpFileReachesTheBrowserWholeWhenItsFolderHoldsBlanks) {
+    App();
+    std::vector<std::string> started;
+    ManagerHooks hooks;
+    hooks.start = [&](const std::string& line) {
+        started.push_back(line);
+        return 33;
+    };
+    hooks.findProgram = [](const std::string&) { return std::optional<std::string>("/usr/bin/browser"); };
+    CHelpDlg help("/opt/my shows", hooks);
+    help.OnHelpFile();
+    EXPECT_EQ(started, std::vector<std::string>{"/usr/bin/browser \"/opt/my shows/Manual/Help.html\""});
+}
