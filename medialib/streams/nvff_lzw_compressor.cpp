@@ -9,13 +9,18 @@ using namespace nvff;
 namespace {
 
 // The slot a key's probe starts at is the exclusive or of two multiplicative hashes, one of the
-// parent code and one of the character, each spread over the slot number's bits.
-template <int kSlotBits>
-inline std::uint32_t CodeSeed(std::uint32_t code) {
-    return (code * 0x9E3779B1u) >> (32 - kSlotBits);
+// parent code and one of the character, each spread over the slot number's bits. The parent's
+// hash is kept in the parent's slot value, above the code.
+template <int kCodeBits>
+inline std::uint32_t SlotValue(std::uint32_t code) {
+    return code | (code * 0x9E3779B1u) >> kCodeBits << kCodeBits;
 }
 template <int kSlotBits>
-inline std::uint32_t CharacterSeed(std::uint32_t c) {
+inline std::uint32_t CodeShare(std::uint32_t slotValue) {
+    return slotValue >> (32 - kSlotBits);
+}
+template <int kSlotBits>
+inline std::uint32_t CharacterShare(std::uint32_t c) {
     return (c * 0x85EBCA77u) >> (32 - kSlotBits);
 }
 
@@ -70,7 +75,7 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
     std::uint32_t* const slots = slots_.get();
     std::uint32_t* const keys = keys_.get();
     std::uint32_t current = current_;
-    std::uint32_t seed = CodeSeed<kSlotBits>(current);
+    std::uint32_t share = CodeShare<kSlotBits>(SlotValue<kCodeBits>(current));
     std::uint32_t next = next_;
     std::uint32_t bumpLimit = bumpLimit_;
     int width = width_;
@@ -97,26 +102,27 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
             // Should c end the current string, the next lookup is (c, following byte): fetch its
             // entry early, as the chain of lookups leaves the memory idle meanwhile.
             if (bytes + 1 != end)
-                Prefetch(&slots[CodeSeed<kSlotBits>(c) ^ CharacterSeed<kSlotBits>(bytes[1])]);
+                Prefetch(&slots[CodeShare<kSlotBits>(SlotValue<kCodeBits>(c)) ^
+                                CharacterShare<kSlotBits>(bytes[1])]);
             const std::uint32_t key = current << 8 | c;
-            std::uint32_t index = seed ^ CharacterSeed<kSlotBits>(c);
+            std::uint32_t index = share ^ CharacterShare<kSlotBits>(c);
             std::uint32_t slot = slots[index];
-            // At most a quarter of the slots are ever taken, so a free one ends every probe.
+            // At most an eighth of the slots are ever taken, so a free one ends every probe.
             while (slot != 0 && keys[slot & kCodeMask] != key) {
                 index = (index + 1) & (kSlots - 1);
                 slot = slots[index];
             }
             if (slot != 0) {
                 current = slot & kCodeMask;
-                seed = slot >> kCodeBits;
+                share = CodeShare<kSlotBits>(slot);
                 continue;
             }
-            slots[index] = next | CodeSeed<kSlotBits>(next) << kCodeBits;
+            slots[index] = SlotValue<kCodeBits>(next);
             keys[next] = key;
             ++next;
             putCode(current, out);
             current = c;
-            seed = CodeSeed<kSlotBits>(c);
+            share = CodeShare<kSlotBits>(SlotValue<kCodeBits>(c));
             // At 15 bits the limit is 32767, so passing it means the codes are used up.
             if (next > bumpLimit) {
                 if (next == kCodeLimit) {

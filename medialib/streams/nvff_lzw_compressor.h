@@ -28,17 +28,18 @@ public:
 
 private:
     // The dictionary only has to give back the codes it was given, so it is a hash table of its
-    // own: four times the codes in slots, probed linearly. A slot holds a code and the code's
-    // share of the slot number (code | seed << kCodeBits, 0 when free: no code below 259 is
-    // stored), so that the lookup after a hit needs only an exclusive or of the loaded value and
-    // the next byte's share; the code's key (parent << 8 | character) sits in a table of its own
-    // and is compared while the next lookup already runs. The slots of a fresh dictionary are
-    // wiped, which costs little beside the thousands of codes that filled them.
+    // own: eight times the codes in slots, probed linearly, so that few probes meet a taken slot
+    // (each such meeting costs a mispredicted branch). A slot holds a code below a hash of the
+    // code (0 when free: no code below 259 is stored); the top kSlotBits bits of the slot are the
+    // code's share of the slot number, so that the lookup after a hit needs only a shift and an
+    // exclusive or with the next byte's share. The code's key (parent << 8 | character) sits in a
+    // table of its own and is compared while the next lookup already runs. The slots of a fresh
+    // dictionary are wiped, which costs little beside the thousands of codes that filled them.
     static constexpr int kCodeBits = 15;
     static constexpr std::uint32_t kCodeMask = (std::uint32_t{1} << kCodeBits) - 1;
-    static constexpr int kSlotBits = 17;
+    static constexpr int kSlotBits = 18;
     static constexpr std::uint32_t kSlots = std::uint32_t{1} << kSlotBits;
-    static_assert(nvff::kCodeLimit == std::uint32_t{1} << kCodeBits && kCodeBits + kSlotBits <= 32);
+    static_assert(nvff::kCodeLimit == std::uint32_t{1} << kCodeBits && kSlotBits <= 32);
     static constexpr std::size_t kStagingSize = 8192;
 
     NvffLzwCompressor() = default;
