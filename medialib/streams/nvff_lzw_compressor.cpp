@@ -8,16 +8,13 @@ using namespace nvff;
 
 namespace {
 
-// The slot a key's probe starts at is the exclusive or of two multiplicative hashes, one of the
-// parent code and one of the character, each spread over the slot number's bits. The parent's
-// hash is kept in the parent's slot value, above the code.
-template <int kCodeBits>
-inline std::uint32_t SlotValue(std::uint32_t code) {
-    return code | (code * 0x9E3779B1u) >> kCodeBits << kCodeBits;
-}
-template <int kSlotBits>
-inline std::uint32_t CodeShare(std::uint32_t slotValue) {
-    return slotValue >> (32 - kSlotBits);
+// The slot a key's probe starts at is the parent code moved to the top of the slot number,
+// exclusive or a multiplicative hash of the character spread over all its bits. The children of
+// one parent thus never start at the same slot, and the lookup after a hit needs only a shift
+// and an exclusive or of the code it found.
+template <int kSlotBits, int kCodeBits>
+inline std::uint32_t CodeShare(std::uint32_t code) {
+    return code << (kSlotBits - kCodeBits);
 }
 template <int kSlotBits>
 inline std::uint32_t CharacterShare(std::uint32_t c) {
@@ -35,7 +32,7 @@ inline void Prefetch([[maybe_unused]] const void* address) {
 std::unique_ptr<NvffLzwCompressor> NvffLzwCompressor::Create() {
     std::unique_ptr<NvffLzwCompressor> compressor(new (std::nothrow) NvffLzwCompressor);
     if (!compressor) return nullptr;
-    compressor->slots_.reset(new (std::nothrow) std::uint32_t[kSlots]);
+    compressor->slots_.reset(new (std::nothrow) std::uint16_t[kSlots]);
     compressor->keys_.reset(new (std::nothrow) std::uint32_t[kCodeLimit]);
     if (!compressor->slots_ || !compressor->keys_) return nullptr;
     compressor->ClearDictionary();
@@ -43,7 +40,7 @@ std::unique_ptr<NvffLzwCompressor> NvffLzwCompressor::Create() {
 }
 
 void NvffLzwCompressor::ClearDictionary() {
-    std::memset(slots_.get(), 0, sizeof(std::uint32_t) * kSlots);
+    std::memset(slots_.get(), 0, sizeof(std::uint16_t) * kSlots);
     next_ = kFirstFreeCode;
     width_ = kMinWidth;
     bumpLimit_ = kFirstBumpLimit;
@@ -72,10 +69,10 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
         started_ = true;
     }
     // The loop works on local copies of the state so that they stay in registers.
-    std::uint32_t* const slots = slots_.get();
+    std::uint16_t* const slots = slots_.get();
     std::uint32_t* const keys = keys_.get();
     std::uint32_t current = current_;
-    std::uint32_t share = CodeShare<kSlotBits>(SlotValue<kCodeBits>(current));
+    std::uint32_t share = CodeShare<kSlotBits, kCodeBits>(current);
     std::uint32_t next = next_;
     std::uint32_t bumpLimit = bumpLimit_;
     int width = width_;
@@ -102,27 +99,26 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
             // Should c end the current string, the next lookup is (c, following byte): fetch its
             // entry early, as the chain of lookups leaves the memory idle meanwhile.
             if (bytes + 1 != end)
-                Prefetch(&slots[CodeShare<kSlotBits>(SlotValue<kCodeBits>(c)) ^
-                                CharacterShare<kSlotBits>(bytes[1])]);
+                Prefetch(&slots[CodeShare<kSlotBits, kCodeBits>(c) ^ CharacterShare<kSlotBits>(bytes[1])]);
             const std::uint32_t key = current << 8 | c;
             std::uint32_t index = share ^ CharacterShare<kSlotBits>(c);
             std::uint32_t slot = slots[index];
             // At most an eighth of the slots are ever taken, so a free one ends every probe.
-            while (slot != 0 && keys[slot & kCodeMask] != key) {
+            while (slot != 0 && keys[slot] != key) {
                 index = (index + 1) & (kSlots - 1);
                 slot = slots[index];
             }
             if (slot != 0) {
-                current = slot & kCodeMask;
-                share = CodeShare<kSlotBits>(slot);
+                current = slot;
+                share = CodeShare<kSlotBits, kCodeBits>(slot);
                 continue;
             }
-            slots[index] = SlotValue<kCodeBits>(next);
+            slots[index] = static_cast<std::uint16_t>(next);
             keys[next] = key;
             ++next;
             putCode(current, out);
             current = c;
-            share = CodeShare<kSlotBits>(SlotValue<kCodeBits>(c));
+            share = CodeShare<kSlotBits, kCodeBits>(c);
             // At 15 bits the limit is 32767, so passing it means the codes are used up.
             if (next > bumpLimit) {
                 if (next == kCodeLimit) {
