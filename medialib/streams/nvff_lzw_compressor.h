@@ -30,8 +30,8 @@ private:
     // The dictionary only has to give back the codes it was given, so it is a hash table of its
     // own: eight times the codes in slots, probed linearly, so that few probes meet a taken slot
     // (each such meeting costs a mispredicted branch). A slot holds just a code (0 when free: no
-    // code below 259 is stored), so the table is small enough to stay in the nearest cache,
-    // which pays more than anything saved by storing more per slot. The code's key
+    // code below 259 is stored), so the table (512 KB) stays in the core's own cache, which
+    // pays more than anything saved by storing more per slot. The code's key
     // (parent << 8 | character) sits in a table of its own and is compared while the next lookup
     // already runs. The slots of a fresh dictionary are wiped, which costs little beside the
     // thousands of codes that filled them.
