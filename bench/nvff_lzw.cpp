@@ -1,6 +1,9 @@
 // NVFF LZW streams against the ncompress commands on the same 20 MB mixed file (script text,
 // bitmap-like rows and incompressible media bytes), file to file in both directions.
 //   bench_nvff_lzw  (needs `compress` and `uncompress` on the PATH)
+// Compare the cpu_MB/s counters of one run. On a shared machine pin one core and interleave:
+//   taskset -c 1 bench_nvff_lzw --benchmark_filter=Compress --benchmark_repetitions=5
+//       --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

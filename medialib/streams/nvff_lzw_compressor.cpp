@@ -8,14 +8,16 @@ using namespace nvff;
 
 namespace {
 
-// The slot a key's probe starts at is the exclusive or of two multiplicative hashes, one of the
-// parent code and one of the character, each spread over the slot number's bits.
-template <int kSlotBits>
-inline std::uint32_t CodeSeed(std::uint32_t code) {
-    return (code * 0x9E3779B1u) >> (32 - kSlotBits);
+// The slot a key's probe starts at is the parent code moved to the top of the slot number,
+// exclusive or a multiplicative hash of the character spread over all its bits. The children of
+// one parent thus never start at the same slot, and the lookup after a hit needs only a shift
+// and an exclusive or of the code it found.
+template <int kSlotBits, int kCodeBits>
+inline std::uint32_t CodeShare(std::uint32_t code) {
+    return code << (kSlotBits - kCodeBits);
 }
 template <int kSlotBits>
-inline std::uint32_t CharacterSeed(std::uint32_t c) {
+inline std::uint32_t CharacterShare(std::uint32_t c) {
     return (c * 0x85EBCA77u) >> (32 - kSlotBits);
 }
 
@@ -30,7 +32,7 @@ inline void Prefetch([[maybe_unused]] const void* address) {
 std::unique_ptr<NvffLzwCompressor> NvffLzwCompressor::Create() {
     std::unique_ptr<NvffLzwCompressor> compressor(new (std::nothrow) NvffLzwCompressor);
     if (!compressor) return nullptr;
-    compressor->slots_.reset(new (std::nothrow) std::uint32_t[kSlots]);
+    compressor->slots_.reset(new (std::nothrow) std::uint16_t[kSlots]);
     compressor->keys_.reset(new (std::nothrow) std::uint32_t[kCodeLimit]);
     if (!compressor->slots_ || !compressor->keys_) return nullptr;
     compressor->ClearDictionary();
@@ -38,7 +40,7 @@ std::unique_ptr<NvffLzwCompressor> NvffLzwCompressor::Create() {
 }
 
 void NvffLzwCompressor::ClearDictionary() {
-    std::memset(slots_.get(), 0, sizeof(std::uint32_t) * kSlots);
+    std::memset(slots_.get(), 0, sizeof(std::uint16_t) * kSlots);
     next_ = kFirstFreeCode;
     width_ = kMinWidth;
     bumpLimit_ = kFirstBumpLimit;
@@ -67,10 +69,10 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
         started_ = true;
     }
     // The loop works on local copies of the state so that they stay in registers.
-    std::uint32_t* const slots = slots_.get();
+    std::uint16_t* const slots = slots_.get();
     std::uint32_t* const keys = keys_.get();
     std::uint32_t current = current_;
-    std::uint32_t seed = CodeSeed<kSlotBits>(current);
+    std::uint32_t share = CodeShare<kSlotBits, kCodeBits>(current);
     std::uint32_t next = next_;
     std::uint32_t bumpLimit = bumpLimit_;
     int width = width_;
@@ -97,26 +99,26 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
             // Should c end the current string, the next lookup is (c, following byte): fetch its
             // entry early, as the chain of lookups leaves the memory idle meanwhile.
             if (bytes + 1 != end)
-                Prefetch(&slots[CodeSeed<kSlotBits>(c) ^ CharacterSeed<kSlotBits>(bytes[1])]);
+                Prefetch(&slots[CodeShare<kSlotBits, kCodeBits>(c) ^ CharacterShare<kSlotBits>(bytes[1])]);
             const std::uint32_t key = current << 8 | c;
-            std::uint32_t index = seed ^ CharacterSeed<kSlotBits>(c);
+            std::uint32_t index = share ^ CharacterShare<kSlotBits>(c);
             std::uint32_t slot = slots[index];
-            // At most a quarter of the slots are ever taken, so a free one ends every probe.
-            while (slot != 0 && keys[slot & kCodeMask] != key) {
+            // At most an eighth of the slots are ever taken, so a free one ends every probe.
+            while (slot != 0 && keys[slot] != key) {
                 index = (index + 1) & (kSlots - 1);
                 slot = slots[index];
             }
             if (slot != 0) {
-                current = slot & kCodeMask;
-                seed = slot >> kCodeBits;
+                current = slot;
+                share = CodeShare<kSlotBits, kCodeBits>(slot);
                 continue;
             }
-            slots[index] = next | CodeSeed<kSlotBits>(next) << kCodeBits;
+            slots[index] = static_cast<std::uint16_t>(next);
             keys[next] = key;
             ++next;
             putCode(current, out);
             current = c;
-            seed = CodeSeed<kSlotBits>(c);
+            share = CodeShare<kSlotBits, kCodeBits>(c);
             // At 15 bits the limit is 32767, so passing it means the codes are used up.
             if (next > bumpLimit) {
                 if (next == kCodeLimit) {

@@ -28,17 +28,17 @@ public:
 
 private:
     // The dictionary only has to give back the codes it was given, so it is a hash table of its
-    // own: four times the codes in slots, probed linearly. A slot holds a code and the code's
-    // share of the slot number (code | seed << kCodeBits, 0 when free: no code below 259 is
-    // stored), so that the lookup after a hit needs only an exclusive or of the loaded value and
-    // the next byte's share; the code's key (parent << 8 | character) sits in a table of its own
-    // and is compared while the next lookup already runs. The slots of a fresh dictionary are
-    // wiped, which costs little beside the thousands of codes that filled them.
+    // own: eight times the codes in slots, probed linearly, so that few probes meet a taken slot
+    // (each such meeting costs a mispredicted branch). A slot holds just a code (0 when free: no
+    // code below 259 is stored), so the table (512 KB) stays in the core's own cache, which
+    // pays more than anything saved by storing more per slot. The code's key
+    // (parent << 8 | character) sits in a table of its own and is compared while the next lookup
+    // already runs. The slots of a fresh dictionary are wiped, which costs little beside the
+    // thousands of codes that filled them.
     static constexpr int kCodeBits = 15;
-    static constexpr std::uint32_t kCodeMask = (std::uint32_t{1} << kCodeBits) - 1;
-    static constexpr int kSlotBits = 17;
+    static constexpr int kSlotBits = 18;
     static constexpr std::uint32_t kSlots = std::uint32_t{1} << kSlotBits;
-    static_assert(nvff::kCodeLimit == std::uint32_t{1} << kCodeBits && kCodeBits + kSlotBits <= 32);
+    static_assert(nvff::kCodeLimit == std::uint32_t{1} << kCodeBits && kSlots >= 8 * nvff::kCodeLimit);
     static constexpr std::size_t kStagingSize = 8192;
 
     NvffLzwCompressor() = default;
@@ -46,7 +46,7 @@ private:
     void PutCode(std::uint32_t code);
     bool Deliver(NvffByteSink& sink);
 
-    std::unique_ptr<std::uint32_t[]> slots_;
+    std::unique_ptr<std::uint16_t[]> slots_;
     std::unique_ptr<std::uint32_t[]> keys_;  // by code
     std::uint32_t next_ = nvff::kFirstFreeCode;
     int width_ = nvff::kMinWidth;
