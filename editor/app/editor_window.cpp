@@ -255,7 +255,8 @@ void EditorWindow::CreateMenus() {
               "GotoTextstyle",    "GotoSound",  "GotoPage",  "",
               "GotoLearn",        "GotoDo",     "",          "GotoBookmark",
               "SetBookmark"});
-    QMenu* addMenu = menuBar()->addMenu(tr("&Add"));
+    // No mnemonic: Alt+A is Goto Animation, Alt+D Object Definition.
+    QMenu* addMenu = menuBar()->addMenu(tr("Add"));
     fill(addMenu, {"AddCommand", "", "AddFrame", "AddScene", "AddAnimation", "AddButton", "AddImage",
                    "AddPage", "AddSound", "AddTextbox", "AddTextstyle", "", "ModifyObject"});
     QMenu* start = menuBar()->addMenu(tr("&Start"));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPdfWriter>
@@ -27,6 +28,7 @@
 #include <QToolBar>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -92,6 +94,24 @@ protected:
     QTemporaryDir dir_;
     std::unique_ptr<EditorWindow> window_;
 };
+
+// Two owners of one key make Qt run neither: the key would type its letter into the script.
+TEST_F(EditorWindowTest, NoKeyBelongsToTwoCommandsOrMenus) {
+    OpenFixture("<TAVRIN>\r\n");
+    std::map<QString, QString> owners;
+    const auto claim = [&](const QKeySequence& key, const QString& owner) {
+        if (key.isEmpty()) return;
+        const auto [it, fresh] = owners.emplace(key.toString(), owner);
+        EXPECT_TRUE(fresh) << key.toString().toStdString() << ": " << it->second.toStdString() << " and "
+                           << owner.toStdString();
+    };
+    for (QAction* action : window_->findChildren<QAction*>()) {
+        if (action->menu() != nullptr) continue;
+        for (const QKeySequence& key : action->shortcuts()) claim(key, action->objectName() + action->text());
+    }
+    for (QAction* menu : window_->menuBar()->actions())
+        claim(QKeySequence::mnemonic(menu->text()), menu->text());
+}
 
 TEST_F(EditorWindowTest, AShownWindowWithAnOpenScriptCanBeDestroyedWithoutClosing) {
     OpenFixture("<TAVRIN>\r\n");
