@@ -3,6 +3,7 @@
 // Throughput is the file's size per second. GIF is also measured against giflib decoding the same
 // file into the same 8-bit DIB with its palette.
 
+#include "bench/rgb_tiff.h"
 #include "medialib/images/bmp_reader.h"
 #include "medialib/images/dib.h"
 #include "medialib/images/dib_file.h"
@@ -17,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
-#include <tiffio.h>
 
 #include <array>
 #include <cstdint>
@@ -244,26 +244,6 @@ QImage AsQImage() {
     return image;
 }
 
-void WriteTiff(const std::string& path) {
-    TIFF* tif = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, kWidth);
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, kHeight);
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 16);
-    std::vector<std::uint8_t> line(kWidth * 3);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            for (int c = 0; c < 3; ++c) line[x * 3 + c] = Channel(x, y, 2 - c);
-        }
-        TIFFWriteScanline(tif, line.data(), y, 0);
-    }
-    TIFFClose(tif);
-}
-
 struct Case {
     std::string name;
     std::string file;
@@ -294,7 +274,8 @@ int main(int argc, char** argv) {
     WriteFile(at("plain.tga"), Tga(false));
     WriteFile(at("rle.tga"), Tga(true));
     AsQImage().save(QString::fromStdString(at("p.jpg")), "JPEG", 90);
-    WriteTiff(at("p.tif"));
+    bench_tiff::WriteRgbTiff(at("p.tif"), kWidth, kHeight,
+                             [](int x, int y, int c) { return Channel(x, y, 2 - c); });
 
     const std::vector<Case> cases = {
         {"bmp24", at("p24.bmp"), [](const std::string& p) { return ReadDibFile(p).has_value(); }},
