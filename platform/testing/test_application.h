@@ -28,7 +28,8 @@ public:
 
 inline ::testing::Environment* const g_deleteAtEnd = ::testing::AddGlobalTestEnvironment(new DeleteAtEnd);
 
-// The application, of kind App and with the program name given on its first call.
+// The application, of kind App and with the program name given on its first call (one kind per
+// test program).
 template <class App>
 App& Get(const char* programName) {
     static int argc = 1;
