@@ -1,7 +1,8 @@
 // The 13 FAST effects over a 640 × 480 picture with no block cost, drawn into a bitmap through the
-// view's kind of target, beside one memcpy of the same frame. Kinds: 149 wipe right, 150 wipe up,
-// 151 wipe down, 152 iris close, 153 iris open, 154-157 slide left, right, up, down, 158 dissolve,
-// 159 vertical blinds, 160 horizontal blinds, 161 wipe left.
+// view's kind of target, beside one memcpy of the same frame: once without an input filter, as the
+// headless export draws, where nothing can watch the steps, and once in the pattern's order.
+// Kinds: 149 wipe right, 150 wipe up, 151 wipe down, 152 iris close, 153 iris open, 154-157 slide
+// left, right, up, down, 158 dissolve, 159 vertical blinds, 160 horizontal blinds, 161 wipe left.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -71,6 +72,46 @@ void BM_FastEffect(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * counter.bytes);
 }
 BENCHMARK(BM_FastEffect)
+    ->ArgName("kind")
+    ->DenseRange(Kind::FastWipeRight, Kind::FastWipeLeft)
+    ->Unit(benchmark::kMillisecond);
+
+// The same target as seen by a transition that someone may watch (the view with its input
+// filter): every block goes to it in the pattern's order, step by step.
+class WatchedTarget final : public TransitionTarget {
+public:
+    explicit WatchedTarget(gdi::DC& dc) : target_(dc) {}
+    bool CopyBlock(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width,
+                   int height) override {
+        return target_.CopyBlock(source, srcX, srcY, dstX, dstY, width, height);
+    }
+    bool CopyBlocks(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width, int height,
+                    int blockWidth, int blockHeight) override {
+        return target_.CopyBlocks(source, srcX, srcY, dstX, dstY, width, height, blockWidth, blockHeight);
+    }
+    void Present() override { target_.Present(); }
+    bool PollAbort() override { return target_.PollAbort(); }
+
+private:
+    DCTransitionTarget target_;
+};
+
+void BM_FastEffectWatched(benchmark::State& state) {
+    Frame frame;
+    const TransitionRecord record = *MakeTransitionRecord(static_cast<std::int32_t>(state.range(0)), 20);
+    TransitionPacing pacing;
+    pacing.copyCost = std::chrono::nanoseconds::zero();
+    CountingTarget counter;
+    RunTransitionEngine(frame.picture, 0, 0, -1, -1, counter, 0, 0, record, pacing);
+    WatchedTarget target(*frame.dc);
+    for (auto _ : state) {
+        const int rc = RunTransitionEngine(frame.picture, 0, 0, -1, -1, target, 0, 0, record, pacing);
+        benchmark::DoNotOptimize(rc);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * counter.bytes);
+}
+BENCHMARK(BM_FastEffectWatched)
     ->ArgName("kind")
     ->DenseRange(Kind::FastWipeRight, Kind::FastWipeLeft)
     ->Unit(benchmark::kMillisecond);

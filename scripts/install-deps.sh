@@ -15,6 +15,7 @@ packages=(
   libgif-dev  # only for the GIF reader's benchmark baseline
   fonts-liberation
   xvfb xauth xdotool
+  libxcb1-dev  # the end-to-end test reads the X server's screen through xcb
   ncompress
   ffmpeg  # only for the AVI benchmark baseline
 )

@@ -8,9 +8,15 @@ using namespace nvff;
 
 namespace {
 
-// The slot a key's probe starts at: the high bits of a multiplicative hash.
-inline std::uint32_t HomeSlot(std::uint32_t key, int slotBits) {
-    return (key * 0x9E3779B1u) >> (32 - slotBits);
+// The slot a key's probe starts at is the exclusive or of two multiplicative hashes, one of the
+// parent code and one of the character, each spread over the slot number's bits.
+template <int kSlotBits>
+inline std::uint32_t CodeSeed(std::uint32_t code) {
+    return (code * 0x9E3779B1u) >> (32 - kSlotBits);
+}
+template <int kSlotBits>
+inline std::uint32_t CharacterSeed(std::uint32_t c) {
+    return (c * 0x85EBCA77u) >> (32 - kSlotBits);
 }
 
 inline void Prefetch([[maybe_unused]] const void* address) {
@@ -24,20 +30,15 @@ inline void Prefetch([[maybe_unused]] const void* address) {
 std::unique_ptr<NvffLzwCompressor> NvffLzwCompressor::Create() {
     std::unique_ptr<NvffLzwCompressor> compressor(new (std::nothrow) NvffLzwCompressor);
     if (!compressor) return nullptr;
-    compressor->dictionary_.reset(new (std::nothrow) Entry[kSlots]);
-    if (!compressor->dictionary_) return nullptr;
-    std::memset(compressor->dictionary_.get(), 0, sizeof(Entry) * kSlots);
+    compressor->slots_.reset(new (std::nothrow) std::uint32_t[kSlots]);
+    compressor->keys_.reset(new (std::nothrow) std::uint32_t[kCodeLimit]);
+    if (!compressor->slots_ || !compressor->keys_) return nullptr;
     compressor->ClearDictionary();
     return compressor;
 }
 
 void NvffLzwCompressor::ClearDictionary() {
-    // Slots of another age are free. Ages start at 1, so the zeroed table is free throughout; once
-    // the ages run out the table is zeroed again.
-    if (++age_ > kMaxAge) {
-        std::memset(dictionary_.get(), 0, sizeof(Entry) * kSlots);
-        age_ = 1;
-    }
+    std::memset(slots_.get(), 0, sizeof(std::uint32_t) * kSlots);
     next_ = kFirstFreeCode;
     width_ = kMinWidth;
     bumpLimit_ = kFirstBumpLimit;
@@ -66,21 +67,25 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
         started_ = true;
     }
     // The loop works on local copies of the state so that they stay in registers.
-    Entry* const dictionary = dictionary_.get();
+    std::uint32_t* const slots = slots_.get();
+    std::uint32_t* const keys = keys_.get();
     std::uint32_t current = current_;
-    std::uint32_t age = age_;
+    std::uint32_t seed = CodeSeed<kSlotBits>(current);
     std::uint32_t next = next_;
     std::uint32_t bumpLimit = bumpLimit_;
     int width = width_;
     std::uint64_t accumulator = accumulator_;
     int bitCount = bitCount_;
+    // Fewer than 8 bits wait before a code and at most 15 join them, so one or two bytes complete.
+    // Both are stored without asking how many, and the pointer moves past the complete ones: the
+    // second store is overwritten later when it was not complete.
     const auto putCode = [&](std::uint32_t code, std::uint8_t*& out) {
         accumulator = accumulator << width | code;
         bitCount += width;
-        while (bitCount >= 8) {
-            bitCount -= 8;
-            *out++ = static_cast<std::uint8_t>(accumulator >> bitCount);
-        }
+        out[0] = static_cast<std::uint8_t>(accumulator >> (bitCount - 8));
+        out[1] = static_cast<std::uint8_t>((accumulator << 8) >> (bitCount - 8));
+        out += bitCount >> 3;
+        bitCount &= 7;
     };
     // Each byte adds at most two codes of at most 15 bits, so four staged bytes per input byte.
     constexpr std::size_t kRoom = kStagingSize - 8;
@@ -91,29 +96,32 @@ bool NvffLzwCompressor::Put(const std::uint8_t* bytes, std::size_t count, NvffBy
             const std::uint32_t c = *bytes;
             // Should c end the current string, the next lookup is (c, following byte): fetch its
             // entry early, as the chain of lookups leaves the memory idle meanwhile.
-            if (bytes + 1 != end) Prefetch(&dictionary[HomeSlot(c << 8 | bytes[1], kSlotBits)]);
-            const std::uint32_t tag = age << kKeyBits | current << 8 | c;
-            std::uint32_t index = HomeSlot(current << 8 | c, kSlotBits);
-            Entry* entry = &dictionary[index];
-            // At most half the slots are ever taken, so a free one ends every probe.
-            while (entry->tag != tag && entry->tag >> kKeyBits == age) {
+            if (bytes + 1 != end)
+                Prefetch(&slots[CodeSeed<kSlotBits>(c) ^ CharacterSeed<kSlotBits>(bytes[1])]);
+            const std::uint32_t key = current << 8 | c;
+            std::uint32_t index = seed ^ CharacterSeed<kSlotBits>(c);
+            std::uint32_t slot = slots[index];
+            // At most a quarter of the slots are ever taken, so a free one ends every probe.
+            while (slot != 0 && keys[slot & kCodeMask] != key) {
                 index = (index + 1) & (kSlots - 1);
-                entry = &dictionary[index];
+                slot = slots[index];
             }
-            if (entry->tag == tag) {
-                current = entry->code;
+            if (slot != 0) {
+                current = slot & kCodeMask;
+                seed = slot >> kCodeBits;
                 continue;
             }
-            entry->tag = tag;
-            entry->code = next++;
+            slots[index] = next | CodeSeed<kSlotBits>(next) << kCodeBits;
+            keys[next] = key;
+            ++next;
             putCode(current, out);
             current = c;
+            seed = CodeSeed<kSlotBits>(c);
             // At 15 bits the limit is 32767, so passing it means the codes are used up.
             if (next > bumpLimit) {
                 if (next == kCodeLimit) {
                     putCode(kClearCode, out);
                     ClearDictionary();
-                    age = age_;
                     next = next_;
                     width = width_;
                     bumpLimit = bumpLimit_;

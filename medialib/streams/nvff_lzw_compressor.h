@@ -28,16 +28,17 @@ public:
 
 private:
     // The dictionary only has to give back the codes it was given, so it is a hash table of its
-    // own: twice the codes in slots, probed linearly, with an age in every slot so that a fresh
-    // dictionary costs one increment instead of a wipe of the table.
-    struct Entry {
-        std::uint32_t tag;  // age << kKeyBits | parent << 8 | character
-        std::uint32_t code;
-    };
-    static constexpr int kKeyBits = 23;
-    static constexpr std::uint32_t kMaxAge = (std::uint32_t{1} << (32 - kKeyBits)) - 1;
-    static constexpr int kSlotBits = 16;
+    // own: four times the codes in slots, probed linearly. A slot holds a code and the code's
+    // share of the slot number (code | seed << kCodeBits, 0 when free: no code below 259 is
+    // stored), so that the lookup after a hit needs only an exclusive or of the loaded value and
+    // the next byte's share; the code's key (parent << 8 | character) sits in a table of its own
+    // and is compared while the next lookup already runs. The slots of a fresh dictionary are
+    // wiped, which costs little beside the thousands of codes that filled them.
+    static constexpr int kCodeBits = 15;
+    static constexpr std::uint32_t kCodeMask = (std::uint32_t{1} << kCodeBits) - 1;
+    static constexpr int kSlotBits = 17;
     static constexpr std::uint32_t kSlots = std::uint32_t{1} << kSlotBits;
+    static_assert(nvff::kCodeLimit == std::uint32_t{1} << kCodeBits && kCodeBits + kSlotBits <= 32);
     static constexpr std::size_t kStagingSize = 8192;
 
     NvffLzwCompressor() = default;
@@ -45,8 +46,8 @@ private:
     void PutCode(std::uint32_t code);
     bool Deliver(NvffByteSink& sink);
 
-    std::unique_ptr<Entry[]> dictionary_;
-    std::uint32_t age_ = 0;
+    std::unique_ptr<std::uint32_t[]> slots_;
+    std::unique_ptr<std::uint32_t[]> keys_;  // by code
     std::uint32_t next_ = nvff::kFirstFreeCode;
     int width_ = nvff::kMinWidth;
     std::uint32_t bumpLimit_ = nvff::kFirstBumpLimit;

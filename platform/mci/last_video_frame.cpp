@@ -4,6 +4,7 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "platform/mci/gst_environment.h"
@@ -16,11 +17,15 @@ using Clock = std::chrono::steady_clock;
 // Files longer than this are sought to shortly before their end instead of decoded whole.
 constexpr GstClockTime kSeekFrom = 2 * GST_SECOND;
 constexpr GstClockTime kSeekBeforeEnd = GST_SECOND;
+// A demuxer that fails while the decoder is still setting it up can have its error swallowed and
+// then never gives a stream: a file that shows none by this time is taken as broken.
+constexpr auto kFirstStreamWithin = std::chrono::seconds(3);
 
 struct Pipeline {
     GstElement* pipeline = nullptr;
     GstElement* convert = nullptr;
     GstElement* sink = nullptr;
+    std::atomic<bool> streamSeen{false};
 
     ~Pipeline() {
         if (pipeline == nullptr) return;
@@ -43,6 +48,7 @@ bool IsVideoPad(GstPad* pad) {
 // other stream into a sink of its own that drops it, so that it cannot hold up the demuxer.
 void OnPadAdded(GstElement*, GstPad* pad, gpointer data) {
     auto* parts = static_cast<Pipeline*>(data);
+    parts->streamSeen = true;
     GstPad* target = nullptr;
     if (IsVideoPad(pad)) {
         target = gst_element_get_static_pad(parts->convert, "sink");
@@ -113,6 +119,26 @@ bool WaitFor(GstBus* bus, GstMessageType types, Clock::time_point deadline) {
     return wanted;
 }
 
+// The first preroll: as WaitFor, and also over when no stream has shown up in good time.
+bool WaitForPreroll(GstBus* bus, const Pipeline& parts, Clock::time_point deadline) {
+    const Clock::time_point streamDeadline = std::min(deadline, Clock::now() + kFirstStreamWithin);
+    constexpr auto kStep = std::chrono::milliseconds(50);
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (!parts.streamSeen && now >= streamDeadline) return false;
+        if (now >= deadline) return false;
+        const auto step = std::min<Clock::duration>(kStep, deadline - now);
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(step);
+        GstMessage* message = gst_bus_timed_pop_filtered(
+            bus, static_cast<GstClockTime>(left.count()),
+            static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR));
+        if (message == nullptr) continue;
+        const bool done = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE;
+        gst_message_unref(message);
+        return done;
+    }
+}
+
 bool ErrorPosted(GstBus* bus) {
     GstMessage* message = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
     if (message == nullptr) return false;
@@ -156,7 +182,7 @@ QImage DecodeLastVideoFrame(const std::string& path, std::chrono::milliseconds l
 
     // Prerolled, the length is known; a long file goes near its end, to the key frame before.
     bool prerolled = gst_element_set_state(parts.pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE &&
-                     WaitFor(bus, GST_MESSAGE_ASYNC_DONE, deadline);
+                     WaitForPreroll(bus, parts, deadline);
     gint64 duration = 0;
     if (prerolled && gst_element_query_duration(parts.pipeline, GST_FORMAT_TIME, &duration) &&
         static_cast<GstClockTime>(duration) > kSeekFrom) {

@@ -1,5 +1,7 @@
 // Blinds: the region is cut into bands of one cell, and every band fills one line at a time, all
 // bands together. One step per band and line.
+#include <numeric>
+
 #include "runtime/transitions/transition_run.h"
 
 namespace transitions {
@@ -8,6 +10,8 @@ namespace {
 
 int HorizontalBlinds(TransitionRun& run) {
     const int step = run.Record().step;
+    // Lines span the region's width and start at a band's top plus multiples of the step.
+    run.BatchSamePlaceCopies(run.Width(), std::gcd(run.CellHeight(), step));
     run.blockHeight = step;
     for (int i = 0; i < run.CellHeight(); i += step) {
         for (int j = 0; j < run.Rows(); ++j) {
@@ -21,6 +25,7 @@ int HorizontalBlinds(TransitionRun& run) {
 
 int VerticalBlinds(TransitionRun& run) {
     const int step = run.Record().step;
+    run.BatchSamePlaceCopies(std::gcd(run.CellWidth(), step), run.Height());
     run.blockWidth = step;
     for (int i = 0; i < run.CellWidth(); i += step) {
         for (int j = 0; j < run.Columns(); ++j) {

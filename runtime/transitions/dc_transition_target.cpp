@@ -119,6 +119,9 @@ void DCTransitionTarget::CopyNow(const gdi::Bitmap& source, int srcX, int srcY, 
                 auto* out = reinterpret_cast<std::uint32_t*>(d);
                 for (int x = 0; x < width; ++x) out[x] = in[x];
             }
+        } else if (std::int64_t{width} * 4 == fromLine && fromLine == toLine) {
+            // Whole rows of both bitmaps follow one another: one copy.
+            std::memcpy(d, s, static_cast<size_t>(fromLine) * static_cast<size_t>(height));
         } else {
             for (int row = 0; row < height; ++row, s += fromLine, d += toLine)
                 std::memcpy(d, s, static_cast<size_t>(width) * 4);

@@ -25,6 +25,10 @@ public:
     // Pixels of a run are the same whichever order its blocks take, so it is one block here.
     bool CopyBlocks(const gdi::Bitmap& source, int srcX, int srcY, int dstX, int dstY, int width, int height,
                     int blockWidth, int blockHeight) override;
+    // Without an input filter nothing runs between presents.
+    bool Unwatched(const gdi::Bitmap& source) const override {
+        return !filter_ && target_ && &source != target_.get();
+    }
     void Present() override;
     bool PollAbort() override;
 

@@ -56,6 +56,7 @@ int IrisClose(TransitionRun& run) {
 }  // namespace
 
 int RunIris(TransitionRun& run) {
+    run.BatchSamePlaceCopies(run.CellWidth(), run.CellHeight());
     switch (run.Record().direction) {
     case kIrisOpen: return IrisOpen(run);
     case kIrisClose: return IrisClose(run);

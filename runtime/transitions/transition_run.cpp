@@ -8,6 +8,10 @@ namespace {
 
 // The engine polls for a press at least this often while it waits for its schedule.
 constexpr std::chrono::nanoseconds kWaitSlice = std::chrono::milliseconds(1);
+// Batches keep one bit per unit, and the dissolve keeps its cell order (4 bytes a cell) for the
+// next one; beyond this many units (a large picture in one-pixel cells) the copies go one by one
+// instead. The bits of so many units are numbered well within 32 bits.
+constexpr std::int64_t kMaxBatchUnits = std::int64_t{1} << 20;
 
 // Cuts [src, src + length) and [dst, dst + length) to [0, limit) together; false when nothing is
 // left. Wide arithmetic, since cells outside the grid can lie far away.
@@ -44,10 +48,65 @@ TransitionRun::TransitionRun(const gdi::Bitmap& picture, int srcX, int srcY, int
       start_(clock_.Now()),
       nextFrame_(frame_) {}
 
+bool TransitionRun::BatchSamePlaceCopies(int unitWidth, int unitHeight) {
+    if (coverage_) return true;
+    if (copyCost_ != std::chrono::nanoseconds::zero() || record_.delay > 0 || !target_.Unwatched(picture_) ||
+        unitWidth < 1 || unitHeight < 1)
+        return false;
+    const std::int64_t columns = (std::int64_t{width_} + unitWidth - 1) / unitWidth;
+    const std::int64_t rows = (std::int64_t{height_} + unitHeight - 1) / unitHeight;
+    if (columns * rows > kMaxBatchUnits) return false;
+    coverage_ = std::make_unique<BlockCoverage>(static_cast<int>(columns), static_cast<int>(rows));
+    unitWidth_ = unitWidth;
+    unitHeight_ = unitHeight;
+    return true;
+}
+
+bool TransitionRun::MarkBlock(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
+    const std::int64_t right = x + width, bottom = y + height;
+    if (x % unitWidth_ || y % unitHeight_ || (right % unitWidth_ && right != width_) ||
+        (bottom % unitHeight_ && bottom != height_))
+        return false;
+    const int column = static_cast<int>(x / unitWidth_), row = static_cast<int>(y / unitHeight_);
+    const int columns = static_cast<int>((right + unitWidth_ - 1) / unitWidth_) - column;
+    const int rows = static_cast<int>((bottom + unitHeight_ - 1) / unitHeight_) - row;
+    if (columns == 1) {
+        coverage_->MarkColumn(column, row, rows);
+    } else {
+        for (int r = row; r < row + rows; ++r) coverage_->MarkRow(column, r, columns);
+    }
+    return true;
+}
+
+int TransitionRun::FlushBatch() {
+    if (!coverage_) return kTransitionOk;
+    const bool copied = coverage_->TakeRuns([this](int column, int row, int count) {
+        const std::int64_t x = std::int64_t{column} * unitWidth_, y = std::int64_t{row} * unitHeight_;
+        const auto width =
+            static_cast<int>(std::min<std::int64_t>(count * std::int64_t{unitWidth_}, width_ - x));
+        const auto height = static_cast<int>(std::min<std::int64_t>(unitHeight_, height_ - y));
+        const int sx = srcX_ + static_cast<int>(x), sy = srcY_ + static_cast<int>(y);
+        const int dx = dstX_ + static_cast<int>(x), dy = dstY_ + static_cast<int>(y);
+        unpresented_ = true;
+        return target_.CopyBlock(picture_, sx, sy, dx, dy, width, height);
+    });
+    return copied ? kTransitionOk : kErrCopyFailed;
+}
+
 int TransitionRun::CopyBlockFrom(int srcX, int srcY, int dstX, int dstY) {
     std::int64_t sx = srcX, dx = dstX, w = blockWidth;
     std::int64_t sy = srcY, dy = dstY, h = blockHeight;
     if (!ClipSpan(sx, dx, w, width_) || !ClipSpan(sy, dy, h, height_)) return kTransitionOk;
+    if (coverage_) {
+        // Same-place copies commute; any other copy must land after the ones marked before it.
+        if (sx == dx && sy == dy && MarkBlock(sx, sy, w, h)) {
+            scheduled_ += copyCost_;
+            unpresented_ = true;
+            return kTransitionOk;
+        }
+        if (sx != dx || sy != dy)
+            if (int rc = FlushBatch()) return rc;
+    }
     if (!target_.CopyBlock(picture_, srcX_ + static_cast<int>(sx), srcY_ + static_cast<int>(sy),
                            dstX_ + static_cast<int>(dx), dstY_ + static_cast<int>(dy), static_cast<int>(w),
                            static_cast<int>(h)))
@@ -77,6 +136,17 @@ int TransitionRun::CopyRun(int srcX, int srcY, int dstX, int dstY, int count, bo
     std::int64_t crossSrc = across ? srcY : srcX, crossDst = across ? dstY : dstX;
     std::int64_t crossLength = across ? blockHeight : blockWidth;
     if (!ClipSpan(crossSrc, crossDst, crossLength, across ? height_ : width_)) return kTransitionOk;
+    if (coverage_ && crossSrc == crossDst) {
+        const bool marked = across ? MarkBlock(start, crossSrc, length, crossLength)
+                                   : MarkBlock(crossSrc, start, crossLength, length);
+        if (marked) {
+            scheduled_ += copyCost_ * ((length + step - 1) / step);
+            unpresented_ = true;
+            return kTransitionOk;
+        }
+    } else if (coverage_) {
+        if (int rc = FlushBatch()) return rc;
+    }
 
     const int runStart = static_cast<int>(start), runLength = static_cast<int>(length);
     const int cs = static_cast<int>(crossSrc), cd = static_cast<int>(crossDst),
@@ -113,6 +183,7 @@ int TransitionRun::TransitionStep() {
 }
 
 int TransitionRun::Finish() {
+    if (int rc = FlushBatch(); rc != kTransitionOk) return rc;
     if (int rc = WaitForSchedule(); rc != kTransitionOk) return rc;
     if (unpresented_) target_.Present();
     unpresented_ = false;

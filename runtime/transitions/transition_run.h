@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 #include "platform/gdi/bitmap.h"
+#include "runtime/transitions/block_coverage.h"
 #include "runtime/transitions/transition_engine.h"
 
 namespace transitions {
@@ -57,6 +59,17 @@ public:
         return CopyBlockColumn(c * CellWidth(), r * CellHeight(), c * CellWidth(), r * CellHeight(), count);
     }
 
+    // For the patterns that copy every block to its own place (all but the slide), before their
+    // first copy, with a unit size on whose multiples every block starts and ends (or ends at the
+    // region's edge). When no step can be seen (no copy cost, no delay, an unwatched target),
+    // such copies are only marked from then on, their steps do nothing, and Finish copies the
+    // marked units by rows; returns true then.
+    bool BatchSamePlaceCopies(int unitWidth, int unitHeight);
+    // REQUIRES: BatchSamePlaceCopies returned true; the unit lies inside the region.
+    void MarkUnit(int column, int row) { coverage_->Mark(column, row); }
+    // The same for count units given by BlockCoverage::BitOf.
+    void MarkUnits(const std::uint32_t* bits, std::size_t count) { coverage_->MarkAll(bits, count); }
+
     // Called after every step: kErrAborted when the target reports a press (and the record asks
     // for that), otherwise kTransitionOk after the step's delay is scheduled and, when the schedule
     // crosses a display frame, waited for and presented.
@@ -67,6 +80,11 @@ public:
 private:
     int WaitForSchedule();
     int CopyRun(int srcX, int srcY, int dstX, int dstY, int count, bool across);
+    // While batched: marks the block at (x, y) of the region, already cut to it; false when its
+    // edges do not fall on the units, and it has to be copied at once.
+    bool MarkBlock(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
+    // Copies the marked units, if any.
+    int FlushBatch();
 
     const gdi::Bitmap& picture_;
     int srcX_, srcY_, dstX_, dstY_;
@@ -81,6 +99,8 @@ private:
     std::chrono::nanoseconds scheduled_{0};
     std::chrono::nanoseconds nextFrame_;
     bool unpresented_ = false;
+    std::unique_ptr<BlockCoverage> coverage_;
+    int unitWidth_ = 1, unitHeight_ = 1;
 };
 
 // The five patterns. Each returns kTransitionOk, kErrAborted, kErrCopyFailed or, for a direction

@@ -36,6 +36,11 @@ public:
         }
         return true;
     }
+    // True when nothing can see the target between presents (PollAbort never reports a press nor
+    // lets anything else run) and copies from source cannot overlap one another's source, so that
+    // the engine may make the copies between two presents in any order. By default false: every
+    // block arrives in the pattern's order.
+    virtual bool Unwatched(const gdi::Bitmap& /*source*/) const { return false; }
     // Shows what has been copied so far.
     virtual void Present() = 0;
     // True when a key or mouse-button press asks the transition to end.

@@ -18,6 +18,11 @@ int RevealRow(TransitionRun& run, int r) {
 }  // namespace
 
 int RunWipe(TransitionRun& run) {
+    // Every block spans the region from edge to edge, so one unit does across it.
+    const bool columns =
+        run.Record().direction == kDirectionLeft || run.Record().direction == kDirectionRight;
+    run.BatchSamePlaceCopies(columns ? run.CellWidth() : run.Width(),
+                             columns ? run.Height() : run.CellHeight());
     switch (run.Record().direction) {
     case kDirectionLeft:
         for (int c = run.Columns() - 1; c >= 0; --c)

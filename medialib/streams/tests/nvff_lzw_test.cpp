@@ -95,9 +95,8 @@ TEST(NvffLzw, CodesWidenAfterEachLimitAndClearAt32768) {
 }
 
 TEST(NvffLzw, MoreFreshDictionariesThanTheSlotsCanAgeStayExact) {
-    // The compressor marks its slots with the dictionary's age instead of wiping them; after 511
-    // fresh starts the ages run out and the table is wiped once. Random bytes start afresh about
-    // every 34 KB, so 22 MB pass that point.
+    // Random bytes start a fresh dictionary about every 34 KB: 22 MB make hundreds of fresh starts,
+    // each of which must leave nothing of the old dictionary's slots behind.
     const Bytes data = RandomBytes(22u << 20, 11);
     const Bytes codes = Compress(data);
     const CodeWalk walk = WalkCodes(codes);

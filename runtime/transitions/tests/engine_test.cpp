@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/surface.h"
+#include "runtime/transitions/dc_transition_target.h"
 #include "runtime/transitions/effect_table.h"
 #include "runtime/transitions/start_transition.h"
 #include "runtime/transitions/tests/pattern_fixture.h"
@@ -69,6 +70,71 @@ TEST(TransitionEngine, EveryEffectAloneRevealsTheWholeRegion) {
                 EXPECT_GE(target.presents, 1);
             }
         }
+    }
+}
+
+TEST(TransitionEngine, UnwatchedTargetGetsEveryBlockUpToTheRegionsEdges) {
+    // Without a filter, cost or delay the view's target takes a whole effect at once, as marked
+    // units copied by rows: units cut at the region's edges, blind steps that do not divide a band
+    // and cells wider than the region must all arrive, and nothing outside the region.
+    const gdi::HBITMAP picture = MakeNumberedPicture(50, 40);
+    struct Region {
+        int sx, sy, dx, dy, width, height;
+    };
+    const Region regions[] = {{0, 0, 0, 0, 50, 40}, {3, 5, 7, 2, 37, 23}, {1, 1, 4, 4, 2, 2}};
+    std::vector<TransitionRecord> records;
+    for (std::int32_t effect : AllEffects()) records.push_back(*MakeTransitionRecord(effect, 20));
+    for (std::int16_t cell : {1, 7, 64}) {
+        for (std::int16_t direction : {1, 2}) {
+            TransitionRecord blinds = Record(kTypeBlinds, direction, cell);
+            blinds.step = 3;
+            records.push_back(blinds);
+            records.push_back(Record(kTypeIris, direction, cell));
+        }
+        records.push_back(Record(kTypeDissolve, 0, cell));
+        for (std::int16_t direction : {1, 2, 4, 8}) records.push_back(Record(kTypeWipe, direction, cell));
+    }
+    for (TransitionRecord record : records) {
+        record.delay = 0;
+        for (const Region& r : regions) {
+            SCOPED_TRACE(::testing::Message()
+                         << "type " << record.type << "/" << record.direction << " cell " << record.cellWidth
+                         << " step " << record.step << " region " << r.width << "x" << r.height);
+            gdi::Surface surface(60, 50);
+            int repaints = 0;
+            surface.SetRepaintHandler([&](const gdi::RECT&) { ++repaints; });
+            gdi::DCPtr dc = gdi::CreateWindowDC(surface);
+            DCTransitionTarget target(*dc);
+            FakeClock clock;
+            ASSERT_EQ(RunTransitionEngine(picture, r.sx, r.sy, r.width, r.height, target, r.dx, r.dy, record,
+                                          UnpacedOn(clock)),
+                      kTransitionOk);
+            ExpectRegionCopied(*picture, *surface.FrontBuffer(), r.sx, r.sy, r.dx, r.dy, r.width, r.height);
+            EXPECT_EQ(repaints, 1);
+        }
+    }
+}
+
+TEST(TransitionEngine, CopiesWithinOneBitmapKeepThePatternsOrder) {
+    // A picture revealed onto itself, shifted: overlapping blocks must come in the pattern's order,
+    // as a target that records them one by one makes them.
+    for (const TransitionRecord& record : {Record(kTypeWipe, kDirectionLeft, 2), Record(kTypeDissolve, 0, 2),
+                                           Record(kTypeBlinds, kBlindsVertical, 4)}) {
+        SCOPED_TRACE(::testing::Message() << "type " << record.type << "/" << record.direction);
+        Canvas direct(20, 16), recorded(20, 16);
+        for (Canvas* canvas : {&direct, &recorded}) {
+            const gdi::HBITMAP numbers = MakeNumberedPicture(20, 16);
+            canvas->bitmap->Image() = numbers->Image().copy();
+        }
+        FakeClock clock;
+        DCTransitionTarget target(*direct.dc);
+        ASSERT_EQ(RunTransitionEngine(direct.bitmap, 0, 0, 15, 12, target, 3, 2, record, UnpacedOn(clock)),
+                  kTransitionOk);
+        RecordingTarget oneByOne(recorded.dc.get());
+        ASSERT_EQ(
+            RunTransitionEngine(recorded.bitmap, 0, 0, 15, 12, oneByOne, 3, 2, record, UnpacedOn(clock)),
+            kTransitionOk);
+        EXPECT_EQ(direct.bitmap->Image(), recorded.bitmap->Image());
     }
 }
 

@@ -1,0 +1,34 @@
+#include "runtime/transitions/block_coverage.h"
+
+namespace transitions {
+
+BlockCoverage::BlockCoverage(int columns, int rows)
+    : columns_(columns),
+      rows_(rows),
+      wordsPerRow_(WordsPerRow(columns)),
+      bits_(wordsPerRow_ * static_cast<std::size_t>(rows), 0) {}
+
+void BlockCoverage::MarkRow(int column, int row, int count) {
+    std::uint64_t* const words = &bits_[Word(0, row)];
+    const int end = column + count;
+    while (column < end) {
+        // The units from column to the end of its word or of the run, whichever comes first.
+        const int inWord = std::min(64 - (column & 63), end - column);
+        const std::uint64_t ones = inWord == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << inWord) - 1);
+        words[column >> 6] |= ones << (column & 63);
+        column += inWord;
+    }
+}
+
+void BlockCoverage::MarkColumn(int column, int row, int count) {
+    std::uint64_t* word = &bits_[Word(column, row)];
+    const std::uint64_t bit = Bit(column);
+    for (int i = 0; i < count; ++i, word += wordsPerRow_) *word |= bit;
+}
+
+void BlockCoverage::MarkAll(const std::uint32_t* bits, std::size_t count) {
+    std::uint64_t* const words = bits_.data();
+    for (std::size_t i = 0; i < count; ++i) words[bits[i] >> 6] |= std::uint64_t{1} << (bits[i] & 63);
+}
+
+}  // namespace transitions
