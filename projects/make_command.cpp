@@ -23,7 +23,7 @@ bool IsMakeCommand(const std::vector<std::string>& arguments) {
 }
 
 int RunMakeCommand(const std::vector<std::string>& arguments, const std::filesystem::path& programFolder,
-                   std::ostream& err) {
+                   std::ostream& err, const std::filesystem::path& outputFolder) {
     const bool internet = arguments.size() == 3 && arguments[2] == "--internet";
     if (!IsMakeCommand(arguments) || (arguments.size() != 2 && !internet)) {
         err << "usage: Tavrin.exe --make SCRIPT [--internet]\n";
@@ -31,6 +31,7 @@ int RunMakeCommand(const std::vector<std::string>& arguments, const std::filesys
     }
     MakeRequest request;
     request.programFolder = programFolder;
+    request.outputFolder = outputFolder;
     request.script = std::filesystem::absolute(arguments[1]);
     request.internet = internet;
     StreamProgress progress(err);

@@ -56,7 +56,8 @@ std::string PackageCaption(int percent) { return "Internet version: " + std::to_
 MakeResult MakeSetup(const MakeRequest& request, MakeProgress& progress) {
     MakeResult result;
     const fs::path& p = request.programFolder;
-    const fs::path setup = p / "Setup";
+    const fs::path& out = request.outputFolder.empty() ? p : request.outputFolder;
+    const fs::path setup = out / "Setup";
     const fs::path media = setup / "Media";
     const std::string title = request.script.stem().string();
     result.executable = setup / (title + ".exe");
@@ -97,7 +98,7 @@ MakeResult MakeSetup(const MakeRequest& request, MakeProgress& progress) {
 
     if (request.internet) {
         const PackageBuildResult package = BuildInternetPackage(
-            setup, title, p / "Internet", [&](int percent) { progress.PackagePercent(percent); });
+            setup, title, out / "Internet", [&](int percent) { progress.PackagePercent(percent); });
         if (!package.ok) result.problems.push_back("the Internet version: " + package.error);
     }
 

@@ -37,6 +37,9 @@ struct MakeRequest {
     std::filesystem::path programFolder;  // P
     std::filesystem::path script;         // the project's script
     bool internet = false;                // also build the Internet package
+    // Where Setup/ and Internet/ are written; P when empty. An installed P is read-only, so its
+    // Make writes into the user's folder while Tavrin.lon and Tavrin.lom still come from P.
+    std::filesystem::path outputFolder{};
 };
 
 enum class MakeOutcome {

@@ -18,6 +18,8 @@ packages=(
   libxcb1-dev  # the end-to-end test reads the X server's screen through xcb
   ncompress
   ffmpeg  # only for the AVI benchmark baseline
+  # the install test: desktop entries, the MIME package and its lookup
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()

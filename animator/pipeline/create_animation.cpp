@@ -11,7 +11,7 @@ std::string CodecErrorText(std::int32_t code) {
 }
 
 bool CreateAnimation(const CReelcraftDoc& doc, const std::string& target, const avi::CompressOptions& options,
-                     const FrameLogo& logo, const std::filesystem::path& programFolder,
+                     const FrameLogo& logo, const std::filesystem::path& workFolder,
                      PipelineFeedback& feedback) {
     CAviCreator creator;
     creator.frameRate = doc.frameRate;
@@ -24,7 +24,7 @@ bool CreateAnimation(const CReelcraftDoc& doc, const std::string& target, const 
     feedback.Status("Creating AVI " + target + "...");
     const bool withSound = !doc.soundPath.empty();
     const std::filesystem::path video =
-        withSound ? programFolder / kTemporaryVideoName : std::filesystem::path(target);
+        withSound ? workFolder / kTemporaryVideoName : std::filesystem::path(target);
     if (!creator.Create(video.string(), options, logo, feedback)) {
         feedback.Message(CodecErrorText(creator.error));
         feedback.Message("AVI stream not saved");

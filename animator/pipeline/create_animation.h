@@ -14,9 +14,10 @@
 
 constexpr char kTemporaryVideoName[] = "nvtemp.avi";
 
-// True when the video was written and, with a sound, the merge ran.
+// True when the video was written and, with a sound, the merge ran. With a sound the video goes
+// first to kTemporaryVideoName in workFolder.
 bool CreateAnimation(const CReelcraftDoc& doc, const std::string& target, const avi::CompressOptions& options,
-                     const FrameLogo& logo, const std::filesystem::path& programFolder,
+                     const FrameLogo& logo, const std::filesystem::path& workFolder,
                      PipelineFeedback& feedback);
 
 // "Codec error (%d): %s" with the code's text.

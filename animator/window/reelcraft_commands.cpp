@@ -111,7 +111,7 @@ void CReelcraftFrame::AttachSound(const std::string& path) {
 bool CReelcraftFrame::CreateAviTo(const std::string& path) {
     doc_.frameRate = static_cast<std::int16_t>(panel_->FrameRateText());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool created = CreateAnimation(doc_, path, compress_, logo_, programFolder_, *feedback_);
+    bool created = CreateAnimation(doc_, path, compress_, logo_, dataFolder_, *feedback_);
     feedback_->Finish();
     QApplication::restoreOverrideCursor();
     if (created) ViewAnimation(path);
@@ -120,7 +120,7 @@ bool CReelcraftFrame::CreateAviTo(const std::string& path) {
 
 bool CReelcraftFrame::ExtractFrom(const std::string& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool done = ExtractImages(path, programFolder_ / kSamplesFolderName, *feedback_);
+    bool done = ExtractImages(path, dataFolder_ / kSamplesFolderName, *feedback_);
     feedback_->Finish();
     QApplication::restoreOverrideCursor();
     return done;
@@ -155,7 +155,7 @@ void CReelcraftFrame::Cut() {
 void CReelcraftFrame::Paste() {
     QImage image = QApplication::clipboard()->image();
     if (image.isNull()) return;
-    std::filesystem::path folder = programFolder_ / "Images";
+    std::filesystem::path folder = dataFolder_ / "Images";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     std::string name = "Image" + std::to_string(doc_.pastedImages++) + ".bmp";

@@ -28,7 +28,10 @@ QSettings RecentStore() {
 }  // namespace
 
 CReelcraftFrame::CReelcraftFrame(std::filesystem::path programFolder)
-    : programFolder_(std::move(programFolder)) {
+    : CReelcraftFrame(programFolder, programFolder) {}
+
+CReelcraftFrame::CReelcraftFrame(std::filesystem::path programFolder, std::filesystem::path dataFolder)
+    : programFolder_(std::move(programFolder)), dataFolder_(std::move(dataFolder)) {
     setObjectName(QStringLiteral("ReelcraftFrame"));
     setAcceptDrops(true);
     panel_ = new CReelcraftPanel(doc_, this);
@@ -159,7 +162,7 @@ void CReelcraftFrame::UpdateTitle() {
 }
 
 std::filesystem::path CReelcraftFrame::SettingsFile() const {
-    return doc_.settingsPath.empty() ? programFolder_ / "Reelcraft.ini"
+    return doc_.settingsPath.empty() ? dataFolder_ / "Reelcraft.ini"
                                      : std::filesystem::path(doc_.settingsPath);
 }
 

@@ -38,6 +38,8 @@ public:
 
     // programFolder holds Reelcraft.ini, nvtemp.avi, Images/, Samples/ and AnimHelp/.
     explicit CReelcraftFrame(std::filesystem::path programFolder);
+    // AnimHelp/ from programFolder; Reelcraft.ini, nvtemp.avi, Images/ and Samples/ in dataFolder.
+    CReelcraftFrame(std::filesystem::path programFolder, std::filesystem::path dataFolder);
     ~CReelcraftFrame() override;
 
     // A command-line file: a settings file (extension "ini", any case) becomes the settings path;
@@ -109,6 +111,7 @@ private:
     void OnManual();
 
     std::filesystem::path programFolder_;
+    std::filesystem::path dataFolder_;
     CReelcraftDoc doc_;
     CReelcraftSettings settings_;
     FrameLogo logo_;

@@ -75,9 +75,14 @@ const std::vector<CommandEntry>& CommandEntries() {
 }  // namespace
 
 EditorWindow::EditorWindow(std::filesystem::path programFolder, QWidget* parent)
+    : EditorWindow(programFolder, programFolder, parent) {}
+
+EditorWindow::EditorWindow(std::filesystem::path programFolder, std::filesystem::path dataFolder,
+                           QWidget* parent)
     : QMainWindow(parent),
       programFolder_(std::move(programFolder)),
-      iniFile_(programFolder_ / kSettingsFileName),
+      dataFolder_(std::move(dataFolder)),
+      iniFile_(dataFolder_ / kSettingsFileName),
       loaded_(LoadEditorSettings(iniFile_)),
       settings_(loaded_),
       area_(new QMdiArea(this)) {

@@ -36,6 +36,10 @@ class EditorWindow : public QMainWindow {
 public:
     // programFolder holds TavrinEd.INI, Vistrel.dll, Templates/, Scripts/ and Manual/.
     explicit EditorWindow(std::filesystem::path programFolder, QWidget* parent = nullptr);
+    // Reads the programs, Templates/ and Manual/ from programFolder; keeps TavrinEd.INI, Scripts/
+    // and the Msg.ini hand-over in dataFolder.
+    EditorWindow(std::filesystem::path programFolder, std::filesystem::path dataFolder,
+                 QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     // Shows the window as "WindowPos" left it (maximised or normal, in its place).
@@ -117,6 +121,7 @@ private:
     void RunCommand(EditorCommand command);
 
     std::filesystem::path programFolder_;
+    std::filesystem::path dataFolder_;
     std::filesystem::path iniFile_;
     EditorSettings loaded_;
     EditorSettings settings_;

@@ -100,7 +100,7 @@ bool EditorWindow::MaybeSave(ScriptView& view) {
 bool EditorWindow::SaveScript(ScriptView& view, bool askForName) {
     std::filesystem::path path = view.Path();
     if (askForName || path.empty()) {
-        QFileDialog dialog(this, tr("Save Tavrin Script"), Native(programFolder_ / "Scripts"), kFilter);
+        QFileDialog dialog(this, tr("Save Tavrin Script"), Native(dataFolder_ / "Scripts"), kFilter);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("tvs"));
@@ -131,7 +131,7 @@ bool EditorWindow::ReloadScript(ScriptView& view) {
 }
 
 void EditorWindow::OnOpen() {
-    PreviewFileDialog dialog(this, tr("Open Tavrin Script"), Native(programFolder_ / "Scripts"), kFilter);
+    PreviewFileDialog dialog(this, tr("Open Tavrin Script"), Native(dataFolder_ / "Scripts"), kFilter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted) return;
     for (const QString& file : dialog.selectedFiles()) OpenScript(file.toStdString());
@@ -193,7 +193,7 @@ bool EditorWindow::NewScript() {
     NewAppWizard wizard(this);
     if (wizard.exec() != QDialog::Accepted) return false;
 
-    const std::filesystem::path scripts = programFolder_ / "Scripts";
+    const std::filesystem::path scripts = dataFolder_ / "Scripts";
     std::error_code error;
     std::filesystem::create_directories(scripts, error);
     QFileDialog dialog(this, tr("Save Tavrin Script"), Native(scripts), kFilter);
@@ -222,7 +222,7 @@ bool EditorWindow::CreateApplication(const std::string& templateName, const Wiza
     if (!OpenScript(scriptPath)) return false;
     // A running project manager adds the new script to its list.
     const std::string path = std::filesystem::absolute(scriptPath).lexically_normal().string();
-    if (FindWindow(kProjectManagerTitle) && WriteScriptHandOver(programFolder_, path))
+    if (FindWindow(kProjectManagerTitle) && WriteScriptHandOver(dataFolder_, path))
         SendCommand(kProjectManagerTitle, kAddProjectCommand);
     return true;
 }

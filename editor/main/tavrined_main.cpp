@@ -1,8 +1,10 @@
 // TavrinEd, the script editor: opens the script named on its command line, or starts the wizard.
 
 #include "editor/app/editor_window.h"
+#include "editor/app/object_commands.h"
 #include "editor/app/script_navigation.h"
 #include "platform/shell/command_line.h"
+#include "platform/system/user_folder.h"
 
 #include <QApplication>
 
@@ -12,7 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("TavrinEd"));
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    EditorWindow window(programFolder);
+    EditorWindow window(programFolder, WritableFolder(programFolder));
+    RegisterObjectDialogs(window);
     RegisterNavigation(window);
     window.ShowAsStored();
     // The whole text after the program name is the path, as the project manager passes it.

@@ -81,9 +81,13 @@ private:
 };
 
 CTavrinDlg::CTavrinDlg(fs::path programFolder, ManagerHooks hooks, QWidget* parent)
+    : CTavrinDlg(programFolder, programFolder, std::move(hooks), parent) {}
+
+CTavrinDlg::CTavrinDlg(fs::path programFolder, fs::path dataFolder, ManagerHooks hooks, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       programFolder_(std::move(programFolder)),
+      dataFolder_(std::move(dataFolder)),
       hooks_(ManagerHooks::WithDefaults(std::move(hooks))) {
     SetControlId(this, kDialogId);
     setWindowTitle(kManagerTitle);
@@ -91,7 +95,7 @@ CTavrinDlg::CTavrinDlg(fs::path programFolder, ManagerHooks hooks, QWidget* pare
     setFont(gdi::FontFromLogFont(DialogFont()));
     CreateControls();
 
-    file_.Open(programFolder_ / "Tavrin.ini");
+    file_.Open(dataFolder_ / "Tavrin.ini");
     file_.Load(projects_, settings_);
     FillList();
     ApplyLayout();
@@ -181,7 +185,7 @@ void CTavrinDlg::OnCommand(int id) {
     case kHelpId: OnHelp(); break;
     case kExitId: OnExit(); break;
     case kAddProjectCommand:
-        if (const std::optional<std::string> script = TakeHandOver(programFolder_)) AddProject(*script);
+        if (const std::optional<std::string> script = TakeHandOver(dataFolder_)) AddProject(*script);
         break;
     default: break;
     }
@@ -196,7 +200,7 @@ void CTavrinDlg::AddProject(const std::string& scriptPath) {
 }
 
 std::string CTavrinDlg::ScriptFolder() {
-    if (scriptFolder_.empty()) scriptFolder_ = (programFolder_ / "Scripts").string();
+    if (scriptFolder_.empty()) scriptFolder_ = (dataFolder_ / "Scripts").string();
     return scriptFolder_;
 }
 
@@ -261,7 +265,8 @@ void CTavrinDlg::OnMake() {
     makeCaptions_.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CaptionProgress progress(*this);
-    const MakeResult result = MakeSetup({programFolder_, SelectedPath(), settings_.netVersion}, progress);
+    const MakeResult result =
+        MakeSetup({programFolder_, SelectedPath(), settings_.netVersion, dataFolder_}, progress);
     QApplication::restoreOverrideCursor();
     ShowMessage(kMessageTitle, result.FinalMessage());
     if (result.outcome == MakeOutcome::ScriptError) {

@@ -51,6 +51,10 @@ public:
     // programFolder holds Tavrin.ini, the programs and the Setup folder.
     explicit CTavrinDlg(std::filesystem::path programFolder, ManagerHooks hooks = {},
                         QWidget* parent = nullptr);
+    // The programs and shipped files in programFolder; what the manager writes (Tavrin.ini,
+    // Msg.ini, Scripts/, Setup/, Internet/) in dataFolder.
+    CTavrinDlg(std::filesystem::path programFolder, std::filesystem::path dataFolder, ManagerHooks hooks = {},
+               QWidget* parent = nullptr);
     ~CTavrinDlg() override;
 
     // Takes the window title for other programs (platform/ipc); false when another project
@@ -107,6 +111,7 @@ private:
     void ShowCaption(const std::string& caption);
 
     std::filesystem::path programFolder_;
+    std::filesystem::path dataFolder_;
     ManagerHooks hooks_;
     ManagerSettingsFile file_;
     ProjectList projects_;

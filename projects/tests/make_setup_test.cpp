@@ -228,6 +228,31 @@ TEST(MakeSetup, BuildsTheInternetPackageWhenAsked) {
     EXPECT_NE(missing.FinalMessage().find("the Internet version"), std::string::npos);
 }
 
+// An installed program folder is read-only: the Setup folder and the package go to the output
+// folder, the runtime and the installer still come from the program folder.
+TEST(MakeSetup, WritesIntoTheOutputFolderAndReadsTheProgramsFromP) {
+    ScratchFolder scratch;
+    const fs::path p = scratch / "P";
+    MakeProgramFolder(p);
+    fs::remove_all(p / "Setup");
+    fs::remove_all(p / "Internet");
+    const fs::path out = scratch / "User";
+    fs::create_directories(out / "Setup" / "Tavrin");
+    fs::create_directories(out / "Internet");
+    const fs::path script = MakeProject(scratch / "Work", "Demo", "Pics", {"a.bmp"});
+    RecordingProgress progress;
+    const MakeResult result = MakeSetup({p, script, true, out}, progress);
+
+    ASSERT_EQ(result.outcome, MakeOutcome::Created) << result.FinalMessage();
+    EXPECT_EQ(result.executable, out / "Setup" / "Demo.exe");
+    EXPECT_EQ(FileText(out / "Setup" / "Demo.exe"), kRuntimeBytes);
+    EXPECT_EQ(FileText(out / "Setup" / "Setup.exe"), kInstallerBytes);
+    EXPECT_TRUE(fs::is_regular_file(out / "Setup" / "Media" / "a.bmp"));
+    EXPECT_TRUE(fs::is_regular_file(out / "Internet" / "Demo.tvi"));
+    EXPECT_FALSE(fs::exists(p / "Setup"));
+    EXPECT_FALSE(fs::exists(p / "Internet"));
+}
+
 TEST(MakeSetup, AScriptErrorStopsAfterCleaning) {
     ScratchFolder scratch;
     const fs::path p = scratch / "P";

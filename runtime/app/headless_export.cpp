@@ -14,6 +14,7 @@
 #include "runtime/document/script_error.h"
 #include "runtime/document/vistrel_doc.h"
 #include "runtime/interpreter/interpreter.h"
+#include "runtime/objects/vanimation.h"
 #include "runtime/objects/vbutton.h"
 #include "runtime/objects/vscene.h"
 #include "script/error_report.h"
@@ -49,6 +50,19 @@ std::vector<StoryboardButton> ShownButtons(CVistrelDoc& doc) {
         buttons.push_back(std::move(shown));
     }
     return buttons;
+}
+
+// The videos on show: each plays in a player window of its own, which the picture does not hold.
+std::vector<StoryboardPlayer> ShownPlayers(CVistrelDoc& doc) {
+    std::vector<StoryboardPlayer> players;
+    for (CVRect* entry : doc.run_.displayList) {
+        if (entry->ClassRecord() != VClass::Animation) continue;
+        auto* animation = static_cast<CVAnimation*>(entry);
+        if (animation->click_ != Kind::Anim) continue;
+        const bool ownSize = animation->rect_.right == -1;
+        players.push_back({animation->Name(), ownSize ? gdi::RECT{} : animation->DisplayedRect().rect});
+    }
+    return players;
 }
 
 // One run of the presentation until nothing more happens: every wait is ended at once.
@@ -150,6 +164,7 @@ int RunExport(const std::string& dir, const std::string& path, const std::string
         std::snprintf(number, sizeof number, "%03d", shot.order);
         shot.file = std::string(number) + "-" + FileSafeName(scene) + ".png";
         shot.buttons = ShownButtons(doc);
+        shot.players = ShownPlayers(doc);
         for (const StoryboardButton& button : shot.buttons)
             if (!button.target.empty()) board.edges.insert({scene, button.target});
         written = picture->Image().save(QString::fromStdString(dir + "/" + shot.file), "PNG") && written;

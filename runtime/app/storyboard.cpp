@@ -50,10 +50,19 @@ std::string Storyboard::ToJson() const {
             if (!button.target.empty()) entry.insert("target", Text(button.target));
             buttonArray.append(entry);
         }
-        pictureArray.append(QJsonObject{{"file", Text(picture.file)},
-                                        {"scene", Text(picture.scene)},
-                                        {"order", picture.order},
-                                        {"buttons", buttonArray}});
+        QJsonObject entry{{"file", Text(picture.file)},
+                          {"scene", Text(picture.scene)},
+                          {"order", picture.order},
+                          {"buttons", buttonArray}};
+        if (!picture.players.empty()) {
+            QJsonArray playerArray;
+            for (const StoryboardPlayer& player : picture.players)
+                playerArray.append(QJsonObject{{"name", Text(player.name)},
+                                               {"rect", QJsonArray{player.rect.left, player.rect.top,
+                                                                   player.rect.right, player.rect.bottom}}});
+            entry.insert("players", playerArray);
+        }
+        pictureArray.append(entry);
     }
     QJsonArray edgeArray;
     for (const auto& [from, to] : edges) edgeArray.append(QJsonArray{Text(from), Text(to)});

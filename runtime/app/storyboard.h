@@ -17,11 +17,19 @@ struct StoryboardButton {
     std::string target;    // the scene a DoScene action goes to; empty otherwise
 };
 
+// A video's player window: it plays over the view in a window, is not drawn into the picture, and
+// covers this rectangle (the animation's own size is unknown: then the rectangle is empty).
+struct StoryboardPlayer {
+    std::string name;
+    gdi::RECT rect;
+};
+
 struct StoryboardPicture {
     std::string file;   // NNN-SCENE.png
     std::string scene;  // the scene whose list composed it
     int order = 0;      // from 1
     std::vector<StoryboardButton> buttons;
+    std::vector<StoryboardPlayer> players;
 };
 
 struct Storyboard {

@@ -17,6 +17,7 @@
 #include "platform/mci/mci_notify.h"
 #include "platform/message/message_display.h"
 #include "platform/shell/manual_files.h"
+#include "platform/system/user_folder.h"
 #include "runtime/document/script_error.h"
 #include "runtime/document/vistrel_doc.h"
 #include "runtime/interpreter/show_picture.h"
@@ -205,8 +206,8 @@ void CVistrelView::OnCommand(int command) {
 }
 
 void CVistrelView::WriteDebugListing() {
-    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
-    doc_.Reader().WriteTokens(folder + "/Debug.txt", false);
+    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+    doc_.Reader().WriteTokens((WritableFolder(folder) / "Debug.txt").string(), false);
 }
 
 void CVistrelView::SelectAll() {

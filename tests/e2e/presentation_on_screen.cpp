@@ -67,7 +67,7 @@ void PresentationOnScreen::ReportMismatch(const QImage& screen) const {
         return;
     }
     const ShownPicture& closest = board_.Pictures()[board_.Closest(screen)];
-    const Difference difference = Compare(screen, closest.image);
+    const Difference difference = Compare(screen, closest.image, {}, closest.players);
     // Kept in the test's working folder, to be looked at beside the export's picture.
     const QString kept = QDir::current().absoluteFilePath(QStringLiteral("e2e-screen-") + closest.file);
     screen.save(kept);
@@ -140,8 +140,15 @@ int PresentationOnScreen::WalkScenes(int picture) {
         WaitFor(kClickMs, [&] {
             screen = Screen();
             next = board_.Matching(screen);
-            return next >= 0 && board_.Pictures()[next].scene != shown.scene;
+            if (next < 0) return false;
+            // Without a click the scene may also move on to a later picture of its own: a wait for
+            // an animation ends and its buttons come.
+            return board_.Pictures()[next].scene != shown.scene || (!button && next != picture);
         });
+        if (!button && next >= 0 && next != picture && board_.Pictures()[next].scene == shown.scene) {
+            picture = next;
+            continue;
+        }
         if (next >= 0 && board_.Pictures()[next].scene != shown.scene) {
             const QString& arrived = board_.Pictures()[next].scene;
             if (button && arrived != button->target) {
@@ -174,8 +181,8 @@ bool PresentationOnScreen::CheckRollOver(int picture) {
             Note(QStringLiteral("the pointer on %1 changes its look").arg(button.name));
         }
         if (!xdo_.MoveTo(Away())) return Fail(QStringLiteral("xdotool cannot move the pointer"));
-        const bool restored =
-            WaitFor(kReactionMs, [&] { return Compare(Screen(), shown.image).pixels == 0; });
+        const bool restored = WaitFor(
+            kReactionMs, [&] { return Compare(Screen(), shown.image, {}, shown.players).pixels == 0; });
         if (!restored) {
             ReportMismatch(Screen());
             return Fail(QStringLiteral("the screen of %1 does not come back once the pointer leaves %2")

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -13,22 +14,27 @@ namespace {
 
 constexpr qint64 kMaxStoryboardBytes = 16 << 20;
 
-std::optional<ShownButton> ReadButton(const QJsonObject& object) {
+// The rectangle is left, top, right, bottom with right and bottom outside.
+std::optional<QRect> ReadRect(const QJsonObject& object) {
     const QJsonArray rect = object.value(QStringLiteral("rect")).toArray();
     if (rect.size() != 4) return std::nullopt;
+    return QRect(QPoint(rect[0].toInt(), rect[1].toInt()), QPoint(rect[2].toInt() - 1, rect[3].toInt() - 1));
+}
+
+std::optional<ShownButton> ReadButton(const QJsonObject& object) {
+    const std::optional<QRect> rect = ReadRect(object);
+    if (!rect) return std::nullopt;
     ShownButton button;
     button.name = object.value(QStringLiteral("name")).toString();
     button.action = object.value(QStringLiteral("action")).toString();
     button.target = object.value(QStringLiteral("target")).toString();
-    // The rectangle is left, top, right, bottom with right and bottom outside.
-    button.rect =
-        QRect(QPoint(rect[0].toInt(), rect[1].toInt()), QPoint(rect[2].toInt() - 1, rect[3].toInt() - 1));
+    button.rect = *rect;
     return button;
 }
 
 }  // namespace
 
-Difference Compare(const QImage& a, const QImage& b, const QRect& within) {
+Difference Compare(const QImage& a, const QImage& b, const QRect& within, const std::vector<QRect>& skip) {
     Difference difference;
     if (a.size() != b.size()) {
         difference.pixels = a.width() * a.height();
@@ -41,6 +47,8 @@ Difference Compare(const QImage& a, const QImage& b, const QRect& within) {
         const auto* lineB = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
             if ((lineA[x] & 0xFFFFFFu) == (lineB[x] & 0xFFFFFFu)) continue;
+            if (std::any_of(skip.begin(), skip.end(), [x, y](const QRect& r) { return r.contains(x, y); }))
+                continue;
             ++difference.pixels;
             difference.bounds |= QRect(x, y, 1, 1);
         }
@@ -74,6 +82,9 @@ std::optional<ShownStoryboard> ShownStoryboard::Load(const QString& dir) {
         for (const QJsonValue& button : object.value(QStringLiteral("buttons")).toArray())
             if (const std::optional<ShownButton> read = ReadButton(button.toObject()))
                 picture.buttons.push_back(*read);
+        for (const QJsonValue& player : object.value(QStringLiteral("players")).toArray())
+            if (const std::optional<QRect> rect = ReadRect(player.toObject()); rect && !rect->isEmpty())
+                picture.players.push_back(*rect);
         board.pictures_.push_back(std::move(picture));
     }
     if (board.pictures_.empty() || board.start_.isEmpty()) {
@@ -91,7 +102,8 @@ std::optional<ShownStoryboard> ShownStoryboard::Load(const QString& dir) {
 
 int ShownStoryboard::Matching(const QImage& screen) const {
     for (size_t i = 0; i < pictures_.size(); ++i)
-        if (Compare(screen, pictures_[i].image).pixels == 0) return static_cast<int>(i);
+        if (Compare(screen, pictures_[i].image, {}, pictures_[i].players).pixels == 0)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -99,7 +111,7 @@ int ShownStoryboard::Closest(const QImage& screen) const {
     int best = 0;
     int fewest = -1;
     for (size_t i = 0; i < pictures_.size(); ++i) {
-        const int pixels = Compare(screen, pictures_[i].image).pixels;
+        const int pixels = Compare(screen, pictures_[i].image, {}, pictures_[i].players).pixels;
         if (fewest < 0 || pixels < fewest) {
             fewest = pixels;
             best = static_cast<int>(i);

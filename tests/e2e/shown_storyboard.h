@@ -24,6 +24,8 @@ struct ShownPicture {
     QString scene;
     QImage image;  // RGB32
     std::vector<ShownButton> buttons;
+    // Video players: windows over the view that the export does not draw, left out of comparisons.
+    std::vector<QRect> players;
 };
 
 // Where two pictures of one size differ.
@@ -31,7 +33,9 @@ struct Difference {
     int pixels = 0;
     QRect bounds;
 };
-Difference Compare(const QImage& a, const QImage& b, const QRect& within = {});
+// Pixels inside `skip` are not compared.
+Difference Compare(const QImage& a, const QImage& b, const QRect& within = {},
+                   const std::vector<QRect>& skip = {});
 
 class ShownStoryboard {
 public:

@@ -148,6 +148,19 @@ TEST_F(FrameTest, PasteWritesANumberedImageAfterTheSelectedRow) {
     EXPECT_EQ(Cell(3, 0), QStringLiteral("Image1.bmp"));
 }
 
+// An installed program folder is read-only: what the animator writes goes to its data folder.
+TEST_F(FrameTest, PastedImagesGoToTheDataFolder) {
+    const std::filesystem::path programs = folder / "programs";
+    const std::filesystem::path data = folder / "data";
+    CReelcraftFrame split(programs, data);
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(QColor(1, 2, 3));
+    QApplication::clipboard()->setImage(image);
+    split.Paste();
+    EXPECT_TRUE(std::filesystem::exists(data / "Images" / "Image0.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(programs / "Images"));
+}
+
 TEST_F(FrameTest, CreateAviWritesTheFileAndOpensThePlayer) {
     Import({0, 1});
     frame->Panel()->Grid()->item(1, 1)->setText(QStringLiteral("2"));

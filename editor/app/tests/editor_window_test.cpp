@@ -269,6 +269,23 @@ TEST_F(EditorWindowTest, SettingsAreWrittenOnClose) {
     EXPECT_EQ(ini.value("Recent File List/File1").toString().toStdString(), (Folder() / "show.tvs").string());
 }
 
+// An installed program folder is read-only: the settings go to the data folder.
+TEST(EditorDataFolderTest, SettingsAreWrittenIntoTheDataFolder) {
+    App();
+    QTemporaryDir dir;
+    const std::filesystem::path programs = std::filesystem::path(dir.path().toStdString()) / "programs";
+    const std::filesystem::path data = std::filesystem::path(dir.path().toStdString()) / "data";
+    std::filesystem::create_directories(programs);
+    std::filesystem::create_directories(data);
+    {
+        EditorWindow window(programs, data);
+        window.show();
+        window.close();
+    }
+    EXPECT_TRUE(std::filesystem::exists(data / kSettingsFileName));
+    EXPECT_FALSE(std::filesystem::exists(programs / kSettingsFileName));
+}
+
 TEST_F(EditorWindowTest, CheckScriptMarksAndListsFindings) {
     ScriptView* view = OpenFixture(
         "<APPLICATION NAME = \"a\">\r\n<LEARN>\r\n<FRAME NAME = \"base\">\r\n\t<IMAGE NAME = >\r\n");

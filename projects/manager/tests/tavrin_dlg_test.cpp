@@ -46,6 +46,7 @@ struct Manager {
         };
         hooks.chooseFile = [this](const FileQuestion&) { return chosen; };
         hooks.colourDepth = [] { return 24; };
+        if (!data.empty()) return std::make_unique<CTavrinDlg>(folder / "programs", data, hooks);
         return std::make_unique<CTavrinDlg>(folder.Path(), hooks);
     }
     ProfileStore Saved() const {
@@ -55,6 +56,7 @@ struct Manager {
     }
 
     ScratchFolder folder;
+    fs::path data;  // when set, the programs are in folder/programs and the manager writes here
     std::vector<std::string> started;
     std::vector<std::string> questions;
     std::vector<std::string> messages;
@@ -195,6 +197,31 @@ TEST(TavrinDlg, TheCaptionIsTheTitleAgainAfterAMake) {
     ASSERT_EQ(manager.messages.size(), 1u);
     EXPECT_EQ(manager.messages[0], "Setup created. To start your program double click on " +
                                        (manager.folder / "Setup" / "Demo.exe").string() + ".");
+}
+
+// An installed program folder is read-only: the list, the hand-over and Make's Setup folder live
+// in the data folder, the programs that Make copies in the program folder.
+TEST(TavrinDlg, AnInstalledManagerKeepsItsFilesInTheDataFolder) {
+    Manager manager;
+    const fs::path programs = manager.folder / "programs";
+    make_test::MakeProgramFolder(programs);
+    manager.data = manager.folder / "data";
+    fs::create_directories(manager.data / "Setup" / "Tavrin");
+    WriteText(manager.data / "Tavrin.ini", "[General]\n0=/p/a.tvs\n");
+    auto dialog = manager.Open();
+    ASSERT_EQ(dialog->List()->count(), 1);
+
+    ASSERT_TRUE(WriteHandOver(manager.data, "/home/me/Wizard.tvs"));
+    dialog->OnCommand(kAddProjectCommand);
+    ASSERT_EQ(dialog->List()->count(), 2);
+
+    dialog->AddProject(make_test::MakeProject(manager.folder / "Work", "Demo", "", {"a.bmp"}).string());
+    dialog->OnCommand(CTavrinDlg::kMakeId);
+    EXPECT_EQ(fs::file_size(manager.data / "Setup" / "Demo.exe"), fs::file_size(programs / "Tavrin.lon"));
+    EXPECT_FALSE(fs::exists(programs / "Setup" / "Demo.exe"));
+    dialog->OnCommand(CTavrinDlg::kExitId);
+    EXPECT_TRUE(fs::exists(manager.data / "Tavrin.ini"));
+    EXPECT_FALSE(fs::exists(programs / "Tavrin.ini"));
 }
 
 TEST(TavrinDlg, Command3026AddsTheHandedOverScriptThroughTheSocket) {

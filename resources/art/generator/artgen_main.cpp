@@ -1,6 +1,9 @@
 // Draws the built-in artwork and writes it as resource files plus the .qrc that lists them:
 //   tavrin_artgen OUTPUT_DIR [--sheet SHEET.png]
 // The sheet shows every piece with its name, for checking the family by eye.
+//   tavrin_artgen --icons THEME_DIR
+// writes the programs' icons for the desktop's icon theme, drawn at each of its sizes:
+// THEME_DIR/16x16/apps/tavrin-vistrel.png, ...
 
 #include "resources/art/generator/catalogue.h"
 #include "resources/art/generator/style.h"
@@ -81,11 +84,35 @@ bool WriteSheet(const art::Catalogue& catalogue, const QString& path) {
     return sheet.save(path, "PNG");
 }
 
+bool WriteThemeIcons(const QString& theme) {
+    for (const int size : {16, 32, 48, 64, 128}) {
+        const QString folder = theme + QString("/%1x%1/apps").arg(size);
+        if (!QDir().mkpath(folder)) return false;
+        for (const auto& [name, sign] : art::ProgramIcons()) {
+            if (sign == 'L') continue;  // the CD launchers have no menu entry
+            art::Artwork icon;
+            icon.kind = ResourceKind::Icon;
+            icon.bitmap = art::ProgramIcon(sign, size);
+            icon.transparent = art::kMagentaKey;
+            const QString file = folder + "/tavrin-" + QString(name).toLower() + ".png";
+            if (!WritePiece(icon, file.toStdString())) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        if (WriteThemeIcons(QString::fromLocal8Bit(argv[2]))) return 0;
+        std::fprintf(stderr, "tavrin_artgen: cannot write the icons into %s\n", argv[2]);
+        return 1;
+    }
     if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: tavrin_artgen OUTPUT_DIR [--sheet SHEET.png]\n");
+        std::fprintf(stderr, "usage: tavrin_artgen OUTPUT_DIR [--sheet SHEET.png] | --icons THEME_DIR\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

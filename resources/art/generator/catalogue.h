@@ -37,4 +37,13 @@ void AddCursorsAndIcons(Catalogue& catalogue);
 
 Catalogue MakeCatalogue();
 
+// A program's icon and the sign drawn on it ('V' the player, 'T' the project manager, ...).
+struct ProgramIconName {
+    const char* name;
+    char sign;
+};
+const std::vector<ProgramIconName>& ProgramIcons();
+// The icon with the sign, drawn at size × size pixels (32 for the built-in icons).
+gdi::HBITMAP ProgramIcon(char sign, int size);
+
 }  // namespace art

@@ -3,6 +3,10 @@
 #include "resources/art/generator/glyphs.h"
 #include "resources/art/generator/style.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace art {
 
 namespace {
@@ -29,51 +33,93 @@ gdi::HBITMAP Hand() {
     return canvas.Bitmap();
 }
 
-// A program icon: the emblem tile in the family's blue with the program's own sign.
-gdi::HBITMAP ProgramIcon(char sign) {
-    Canvas canvas(32, 32, kMagentaKey);
-    canvas.Disc(0, 0, 32, 32, kInk);
-    canvas.Disc(1, 1, 31, 31, kNormal.dark);
-    canvas.Disc(1, 1, 29, 29, kNormal.light);
-    canvas.Disc(3, 3, 29, 29, kNormal.face);
+// Lengths of the icons are given on a 32-pixel grid and placed on the icon's own pixels, so every
+// size is drawn afresh at its resolution instead of being scaled from another size.
+class IconGrid {
+public:
+    explicit IconGrid(int size) : k_(size / 32.0) {}
+    int operator()(double v) const { return static_cast<int>(std::lround(v * k_)); }
+    PointF operator()(PointF p) const { return {p.x * k_, p.y * k_}; }
+    Box operator()(Box b) const { return {b.left * k_, b.top * k_, b.width * k_, b.height * k_}; }
+    std::vector<PointF> operator()(std::initializer_list<PointF> points) const {
+        std::vector<PointF> placed;
+        for (const PointF& p : points) placed.push_back((*this)(p));
+        return placed;
+    }
+    // A rectangle at least one pixel wide and high, so thin lines survive the smallest size.
+    gdi::RECT Rect(double left, double top, double right, double bottom) const {
+        const int l = (*this)(left);
+        const int t = (*this)(top);
+        return {l, t, std::max(l + 1, (*this)(right)), std::max(t + 1, (*this)(bottom))};
+    }
+    double Scale() const { return k_; }
+
+private:
+    double k_;
+};
+
+}  // namespace
+
+gdi::HBITMAP ProgramIcon(char sign, int size) {
+    const IconGrid g(size);
+    Canvas canvas(size, size, kMagentaKey);
+    // The bevel keeps whole pixels: one at 32 pixels and below, more on the larger sizes.
+    const int b = std::max(1, g(1));
+    canvas.Disc(0, 0, size, size, kInk);
+    canvas.Disc(b, b, size - b, size - b, kNormal.dark);
+    canvas.Disc(b, b, size - 3 * b, size - 3 * b, kNormal.light);
+    canvas.Disc(3 * b, 3 * b, size - 3 * b, size - 3 * b, kNormal.face);
     switch (sign) {
     case 'V':  // the player: a play triangle
-        DrawTriangle(canvas, {9, 8, 16, 16}, Direction::Right, kAccent);
+        DrawTriangle(canvas, g(Box{9, 8, 16, 16}), Direction::Right, kAccent);
         break;
     case 'T':  // the project manager: the emblem's T
-        canvas.Polygon({{8, 8}, {24, 8}, {24, 12}, {18, 12}, {18, 25}, {14, 25}, {14, 12}, {8, 12}}, kAccent);
+        canvas.Polygon(g({{8, 8}, {24, 8}, {24, 12}, {18, 12}, {18, 25}, {14, 25}, {14, 12}, {8, 12}}),
+                       kAccent);
         break;
-    case 'E':  // the editor: a page with lines and a pencil
-        canvas.Fill({8, 6, 21, 25}, kWhite);
-        for (int y = 10; y < 23; y += 3) canvas.Fill({10, y, 19, y + 1}, kPaperShade);
-        canvas.Bar({24, 9}, {14, 21}, 4, kAccent);
-        canvas.Polygon({{13, 19}, {16, 22}, {12, 23}}, kInk);
+    case 'E': {  // the editor: a page with lines and a pencil
+        canvas.Fill(g.Rect(8, 6, 21, 25), kWhite);
+        // At least a pixel of paper between two lines.
+        const double step = std::max(3.0, 2 / g.Scale());
+        for (double y = 10; y < 23; y += step) canvas.Fill(g.Rect(10, y, 19, y + 1), kPaperShade);
+        canvas.Bar(g(PointF{24, 9}), g(PointF{14, 21}), std::max(2.0, 4 * g.Scale()), kAccent);
+        canvas.Polygon(g({{13, 19}, {16, 22}, {12, 23}}), kInk);
         break;
+    }
     case 'R':  // the animation builder: a film strip
-        canvas.Fill({7, 7, 25, 25}, kInk);
+        canvas.Fill(g.Rect(7, 7, 25, 25), kInk);
         for (int y = 8; y < 24; y += 4) {
-            canvas.Fill({8, y, 10, y + 2}, kWhite);
-            canvas.Fill({22, y, 24, y + 2}, kWhite);
+            canvas.Fill(g.Rect(8, y, 10, y + 2), kWhite);
+            canvas.Fill(g.Rect(22, y, 24, y + 2), kWhite);
         }
-        canvas.Fill({11, 9, 21, 15}, kAccent);
-        canvas.Fill({11, 17, 21, 23}, kNormal.light);
+        canvas.Fill(g.Rect(11, 9, 21, 15), kAccent);
+        canvas.Fill(g.Rect(11, 17, 21, 23), kNormal.light);
         break;
-    case 'Q':  // the rectangle tool: a dashed selection with corner handles
-        DrawFrame(canvas, 8, 9, 24, 23, kWhite);
+    case 'Q': {  // the rectangle tool: a dashed selection with corner handles
+        const gdi::RECT frame = g.Rect(8, 9, 24, 23);
+        for (int inset = 0; inset < b; ++inset)
+            DrawFrame(canvas, frame.left + inset, frame.top + inset, frame.right - inset,
+                      frame.bottom - inset, kWhite);
         for (const auto& [x, y] : {std::pair{7, 8}, {22, 8}, {7, 21}, {22, 21}})
-            canvas.Fill({x, y, x + 3, y + 3}, kAccent);
+            canvas.Fill(g.Rect(x, y, x + 3, y + 3), kAccent);
         break;
+    }
     case 'L':  // the launcher: an arrow out of a box
-        canvas.Fill({8, 14, 24, 25}, kWhite);
-        canvas.Fill({9, 15, 23, 24}, kNormal.light);
-        DrawArrow(canvas, {11, 5, 10, 13}, Direction::Up, kAccent);
+        canvas.Fill(g.Rect(8, 14, 24, 25), kWhite);
+        canvas.Fill(g.Rect(9, 15, 23, 24), kNormal.light);
+        DrawArrow(canvas, g(Box{11, 5, 10, 13}), Direction::Up, kAccent);
         break;
     default: break;
     }
     return canvas.Bitmap();
 }
 
-}  // namespace
+const std::vector<ProgramIconName>& ProgramIcons() {
+    static const std::vector<ProgramIconName> icons = {{"Vistrel", 'V'},   {"Tavrin", 'T'},
+                                                       {"TavrinEd", 'E'},  {"Reelcraft", 'R'},
+                                                       {"Rectangle", 'Q'}, {"Launcher", 'L'}};
+    return icons;
+}
 
 void AddCursorsAndIcons(Catalogue& catalogue) {
     Artwork hand;
@@ -83,13 +129,11 @@ void AddCursorsAndIcons(Catalogue& catalogue) {
     hand.transparent = kMagentaKey;
     hand.hotspot = {10, 1};
     catalogue.push_back(std::move(hand));
-    const std::pair<const char*, char> icons[] = {{"Vistrel", 'V'},   {"Tavrin", 'T'},    {"TavrinEd", 'E'},
-                                                  {"Reelcraft", 'R'}, {"Rectangle", 'Q'}, {"Launcher", 'L'}};
-    for (const auto& [name, sign] : icons) {
+    for (const auto& [name, sign] : ProgramIcons()) {
         Artwork icon;
         icon.kind = ResourceKind::Icon;
         icon.names = {name};
-        icon.bitmap = ProgramIcon(sign);
+        icon.bitmap = ProgramIcon(sign, 32);
         icon.transparent = kMagentaKey;
         catalogue.push_back(std::move(icon));
     }
