@@ -3,11 +3,13 @@
 // Throughput is the file's size per second. GIF is also measured against giflib decoding the same
 // file into the same 8-bit DIB with its palette.
 
+#include "bench/rgb_tiff.h"
 #include "medialib/images/bmp_reader.h"
 #include "medialib/images/dib.h"
 #include "medialib/images/dib_file.h"
 #include "medialib/images/gif_reader.h"
 #include "medialib/images/jpeg_reader.h"
+#include "medialib/images/tests/gif_encoder.h"
 #include "medialib/images/tga_reader.h"
 #include "medialib/images/tiff_reader.h"
 
@@ -17,9 +19,7 @@
 
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
-#include <tiffio.h>
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -126,53 +126,6 @@ bool ReadWithGiflib(const std::string& path) {
     return ok;
 }
 
-std::vector<std::uint8_t> Lzw(const std::vector<std::uint8_t>& indices) {
-    constexpr int m = 8;
-    constexpr int clear = 1 << m;
-    std::vector<std::uint8_t> out;
-    std::uint32_t bits = 0;
-    int count = 0;
-    int width = m + 1;
-    auto put = [&](int code) {
-        bits |= static_cast<std::uint32_t>(code) << count;
-        count += width;
-        while (count >= 8) {
-            out.push_back(static_cast<std::uint8_t>(bits));
-            bits >>= 8;
-            count -= 8;
-        }
-    };
-    std::vector<std::array<std::int16_t, 256>> table(4096);
-    auto reset = [&] {
-        for (auto& entry : table) entry.fill(-1);
-    };
-    reset();
-    int next = clear + 2;
-    put(clear);
-    int prefix = indices[0];
-    for (std::size_t i = 1; i < indices.size(); ++i) {
-        const int k = indices[i];
-        if (table[prefix][k] >= 0) {
-            prefix = table[prefix][k];
-            continue;
-        }
-        put(prefix);
-        table[prefix][k] = static_cast<std::int16_t>(next++);
-        if (next > (1 << width) && width < 12) ++width;
-        if (next == 4096) {
-            put(clear);
-            reset();
-            next = clear + 2;
-            width = m + 1;
-        }
-        prefix = k;
-    }
-    put(prefix);
-    put(clear + 1);
-    if (count > 0) out.push_back(static_cast<std::uint8_t>(bits));
-    return out;
-}
-
 std::vector<std::uint8_t> Gif(bool interlaced) {
     std::vector<std::uint8_t> f = {
         'G', 'I', 'F', '8', '9', 'a', kWidth & 0xFF, kWidth >> 8, kHeight & 0xFF, kHeight >> 8, 0x87, 0, 0};
@@ -186,14 +139,7 @@ std::vector<std::uint8_t> Gif(bool interlaced) {
     for (const int y : GifRowOrder(interlaced)) {
         for (int x = 0; x < kWidth; ++x) indices.push_back(Index(x, y));
     }
-    const auto data = Lzw(indices);
-    for (std::size_t at = 0; at < data.size(); at += 255) {
-        const std::size_t n = std::min<std::size_t>(255, data.size() - at);
-        f.push_back(static_cast<std::uint8_t>(n));
-        f.insert(f.end(), data.begin() + at, data.begin() + at + n);
-    }
-    f.push_back(0);
-    f.push_back(';');
+    gif_encoder::AppendDataAndTrailer(f, gif_encoder::EncodeLzw(indices, 8));
     return f;
 }
 
@@ -244,26 +190,6 @@ QImage AsQImage() {
     return image;
 }
 
-void WriteTiff(const std::string& path) {
-    TIFF* tif = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, kWidth);
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, kHeight);
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 16);
-    std::vector<std::uint8_t> line(kWidth * 3);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            for (int c = 0; c < 3; ++c) line[x * 3 + c] = Channel(x, y, 2 - c);
-        }
-        TIFFWriteScanline(tif, line.data(), y, 0);
-    }
-    TIFFClose(tif);
-}
-
 struct Case {
     std::string name;
     std::string file;
@@ -294,7 +220,8 @@ int main(int argc, char** argv) {
     WriteFile(at("plain.tga"), Tga(false));
     WriteFile(at("rle.tga"), Tga(true));
     AsQImage().save(QString::fromStdString(at("p.jpg")), "JPEG", 90);
-    WriteTiff(at("p.tif"));
+    bench_tiff::WriteRgbTiff(at("p.tif"), kWidth, kHeight,
+                             [](int x, int y, int c) { return Channel(x, y, 2 - c); });
 
     const std::vector<Case> cases = {
         {"bmp24", at("p24.bmp"), [](const std::string& p) { return ReadDibFile(p).has_value(); }},

@@ -7,38 +7,21 @@
 #include <QApplication>
 #include <QWidget>
 #include <chrono>
-#include <cstdlib>
 
 #include "platform/mci/tests/media_fixtures.h"
 #include "runtime/media/media_animation.h"
 #include "runtime/media/media_sound.h"
-#include "runtime/objects/object_host.h"
+#include "runtime/objects/testing/null_object_host.h"
 
 namespace {
 
 // The presentation around a single media object: its file, and a view widget.
-class BenchHost final : public ObjectHost {
+class BenchHost final : public NullObjectHost {
 public:
     BenchHost(std::string file, QWidget* view) : file_(std::move(file)), view_(view) {}
-    CVRect* ObjectAt(int32_t) const override { return nullptr; }
-    const CVTextStyle* FindTextStyle(const std::string&) const override { return nullptr; }
-    int32_t CurrentFrame() const override { return 0; }
     std::string ResolveMediaFile(const std::string&) const override { return file_; }
     std::string MediaFolderPath() const override { return "/"; }
-    int32_t TransitionTiming() const override { return 0; }
-    ImageCache& Images() override { std::abort(); }
     gdi::RECT ClientArea() const override { return {0, 0, 320, 240}; }
-    gdi::POINT ClientOrigin() const override { return {0, 0}; }
-    gdi::DC& ClientDC() override { std::abort(); }
-    PointerControl* Pointer() override { return nullptr; }
-    void WaitForMedia(WaitedMedia*) override {}
-    void SetNotifySound(CVSound*, WaitedMedia*) override {}
-    void SetSkipNextPaint(bool) override {}
-    std::string ExpandPath(const std::string& text) const override { return text; }
-    void ClearFrame(int32_t) override {}
-    void Press(CVButton&, int32_t, bool) override {}
-    void RollEnter(CVButton&) override {}
-    void RollLeave(CVButton&) override {}
     QWidget* ViewWidget() override { return view_; }
 
 private:

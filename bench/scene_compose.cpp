@@ -15,7 +15,7 @@
 
 #include "platform/gdi/raster_ops.h"
 #include "runtime/drawing/image_cache.h"
-#include "runtime/objects/object_host.h"
+#include "runtime/objects/testing/null_object_host.h"
 #include "runtime/objects/vbutton.h"
 #include "runtime/objects/vframe.h"
 #include "script/token_kind.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-class BenchHost : public ObjectHost {
+class BenchHost : public NullObjectHost {
 public:
     BenchHost()
         : cache_([this](const std::string& name) { return folder_.path().toStdString() + "/" + name; }) {}
@@ -34,31 +34,17 @@ public:
     CVRect* ObjectAt(int32_t index) const override {
         return index >= 0 && index < static_cast<int32_t>(objects.size()) ? objects[index].get() : nullptr;
     }
-    const CVTextStyle* FindTextStyle(const std::string&) const override { return nullptr; }
-    int32_t CurrentFrame() const override { return 0; }
     std::string ResolveMediaFile(const std::string& name) const override { return Folder() + name; }
     std::string MediaFolderPath() const override { return Folder(); }
     int32_t TransitionTiming() const override { return 20; }
     ImageCache& Images() override { return cache_; }
     gdi::RECT ClientArea() const override { return {0, 0, kWidth, kHeight}; }
-    gdi::POINT ClientOrigin() const override { return {}; }
-    gdi::DC& ClientDC() override { return *dc_; }
-    PointerControl* Pointer() override { return nullptr; }
-    void WaitForMedia(WaitedMedia*) override {}
-    void SetNotifySound(CVSound*, WaitedMedia*) override {}
-    void SetSkipNextPaint(bool) override {}
-    std::string ExpandPath(const std::string& text) const override { return text; }
-    void ClearFrame(int32_t) override {}
-    void Press(CVButton&, int32_t, bool) override {}
-    void RollEnter(CVButton&) override {}
-    void RollLeave(CVButton&) override {}
 
     std::vector<std::unique_ptr<CVRect>> objects;
 
 private:
     QTemporaryDir folder_;
     ImageCache cache_;
-    gdi::DCPtr dc_ = gdi::CreateCompatibleDC(nullptr);
 };
 
 QImage Picture(int width, int height, QRgb background, QRgb spot) {

@@ -2,6 +2,7 @@
 // file strip by strip with TIFFReadEncodedStrip into a new picture and a plain red/blue swap, in
 // one run.
 
+#include "bench/rgb_tiff.h"
 #include "medialib/images/dib.h"
 #include "medialib/images/tiff_reader.h"
 
@@ -19,25 +20,6 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr int kRowsPerStrip = 16;
-
-void WriteTiff(const std::string& path) {
-    TIFF* tif = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, kWidth);
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, kHeight);
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, kRowsPerStrip);
-    std::vector<std::uint8_t> line(kWidth * 3);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth * 3; ++x) line[x] = static_cast<std::uint8_t>((x * 7 + y * 3) ^ (x >> 5));
-        TIFFWriteScanline(tif, line.data(), y, 0);
-    }
-    TIFFClose(tif);
-}
 
 void Ours(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
@@ -71,7 +53,10 @@ void Libtiff(benchmark::State& state, const std::string& path) {
 
 int main(int argc, char** argv) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tavrin_bench_rgb.tif";
-    WriteTiff(file.string());
+    bench_tiff::WriteRgbTiff(file.string(), kWidth, kHeight, [](int x, int y, int c) {
+        const int at = x * 3 + c;  // the sample's place in its row
+        return static_cast<std::uint8_t>((at * 7 + y * 3) ^ (at >> 5));
+    });
     benchmark::RegisterBenchmark("ours/tiff_rgb", Ours, file.string())->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("libtiff/tiff_rgb", Libtiff, file.string())->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);

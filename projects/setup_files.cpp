@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "base/file_read.h"
@@ -17,22 +18,22 @@ using FilePointer = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // the walk must not run out of stack on a hostile one.
 constexpr int kMaxDepth = 128;
 
-struct Listing {
-    std::vector<fs::directory_entry> entries;
-    bool ok = true;
-};
+using Entries = std::vector<fs::directory_entry>;
 
-// The entries of folder in name order; ok is false when it cannot be listed.
-Listing ListFolder(const fs::path& folder) {
-    Listing listing;
+// The entries of folder in name order; none, with the problem noted, when it cannot be listed.
+std::optional<Entries> ListFolder(const fs::path& folder, Problems& problems) {
+    Entries entries;
     std::error_code failure;
     for (fs::directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure)) {
-        listing.entries.push_back(*it);
+        entries.push_back(*it);
     }
-    listing.ok = !failure;
-    std::sort(listing.entries.begin(), listing.entries.end(),
+    if (failure) {
+        problems.push_back(folder.string() + " cannot be listed");
+        return std::nullopt;
+    }
+    std::sort(entries.begin(), entries.end(),
               [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
-    return listing;
+    return entries;
 }
 
 bool IsPlainFile(const fs::directory_entry& entry) {
@@ -56,12 +57,9 @@ void RemoveBelow(const fs::path& folder, int depth, Problems& problems) {
         problems.push_back(folder.string() + " is nested too deeply to be removed");
         return;
     }
-    const Listing listing = ListFolder(folder);
-    if (!listing.ok) {
-        problems.push_back(folder.string() + " cannot be listed");
-        return;
-    }
-    for (const fs::directory_entry& entry : listing.entries) {
+    const std::optional<Entries> entries = ListFolder(folder, problems);
+    if (!entries) return;
+    for (const fs::directory_entry& entry : *entries) {
         std::error_code ignored;
         // symlink_status never looks through a link, so a link to a folder is removed as a link.
         if (fs::is_directory(entry.symlink_status(ignored))) RemoveBelow(entry.path(), depth + 1, problems);
@@ -152,14 +150,11 @@ void CopyFolder(const fs::path& from, const fs::path& to, const fs::path& root, 
         problems.push_back(from.string() + " is nested too deeply to be copied");
         return;
     }
-    const Listing listing = ListFolder(from);
-    if (!listing.ok) {
-        problems.push_back(from.string() + " cannot be listed");
-        return;
-    }
+    const std::optional<Entries> entries = ListFolder(from, problems);
+    if (!entries) return;
     std::vector<fs::directory_entry> folders;
     bool made = false;
-    for (const fs::directory_entry& entry : listing.entries) {
+    for (const fs::directory_entry& entry : *entries) {
         std::error_code ignored;
         const fs::file_status status = entry.symlink_status(ignored);
         if (fs::is_directory(status)) {
@@ -197,12 +192,9 @@ bool IsLink(const fs::path& path) {
 
 void DeleteFilesIn(const fs::path& folder, Problems& problems) {
     if (IsLink(folder)) return;
-    const Listing listing = ListFolder(folder);
-    if (!listing.ok) {
-        problems.push_back(folder.string() + " cannot be listed");
-        return;
-    }
-    for (const fs::directory_entry& entry : listing.entries) {
+    const std::optional<Entries> entries = ListFolder(folder, problems);
+    if (!entries) return;
+    for (const fs::directory_entry& entry : *entries) {
         std::error_code ignored;
         if (entry.is_symlink(ignored) || IsPlainFile(entry)) RemoveOne(entry.path(), problems);
     }

@@ -12,6 +12,7 @@
 #include "platform/mci/mci_errors.h"
 #include "platform/mci/mci_notify.h"
 #include "platform/mci/mci_video_widget.h"
+#include "platform/mci/sample_image.h"
 
 namespace {
 
@@ -42,25 +43,6 @@ int ErrorFromGst(const GError* error) {
         return mci_error::kCannotLoadDriver;
     }
     return mci_error::kInvalidFile;
-}
-
-QImage ImageFromSample(GstSample* sample) {
-    GstVideoInfo info;
-    GstCaps* caps = gst_sample_get_caps(sample);
-    GstBuffer* buffer = gst_sample_get_buffer(sample);
-    if (caps == nullptr || buffer == nullptr || !gst_video_info_from_caps(&info, caps)) return {};
-    GstMapInfo map;
-    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return {};
-    QImage image;
-    const int width = GST_VIDEO_INFO_WIDTH(&info);
-    const int height = GST_VIDEO_INFO_HEIGHT(&info);
-    const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
-    if (width > 0 && height > 0 && stride >= width * 4 &&
-        map.size >= static_cast<gsize>(stride) * static_cast<gsize>(height)) {
-        image = QImage(map.data, width, height, stride, QImage::Format_RGB32).copy();
-    }
-    gst_buffer_unmap(buffer, &map);
-    return image;
 }
 
 }  // namespace

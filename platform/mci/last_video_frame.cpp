@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/mci/gst_environment.h"
+#include "platform/mci/sample_image.h"
 
 namespace {
 
@@ -165,26 +166,6 @@ GstSample* PullToEnd(GstAppSink* sink, GstBus* bus, Clock::time_point deadline) 
     }
     if (last != nullptr) gst_sample_unref(last);
     return nullptr;
-}
-
-QImage ImageFromSample(GstSample* sample) {
-    GstVideoInfo info;
-    GstCaps* caps = gst_sample_get_caps(sample);
-    GstBuffer* buffer = gst_sample_get_buffer(sample);
-    if (caps == nullptr || buffer == nullptr || !gst_video_info_from_caps(&info, caps)) return {};
-    const int width = GST_VIDEO_INFO_WIDTH(&info);
-    const int height = GST_VIDEO_INFO_HEIGHT(&info);
-    const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
-    GstMapInfo map;
-    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return {};
-    QImage image;
-    if (width > 0 && height > 0 && stride >= width * 4 &&
-        map.size >= static_cast<gsize>(stride) * static_cast<gsize>(height)) {
-        // BGRx in memory is Qt's RGB32 on this little-endian platform.
-        image = QImage(map.data, width, height, stride, QImage::Format_RGB32).copy();
-    }
-    gst_buffer_unmap(buffer, &map);
-    return image;
 }
 
 }  // namespace

@@ -8,22 +8,12 @@
 #include "base/tests/scratch_folder.h"
 #include "script/owner_text.h"
 #include "script/script_reader.h"
+#include "script/tests/tool_run.h"
 #include "script/tvscript_tool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-    int code;
-    std::string out, err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunTvscript(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

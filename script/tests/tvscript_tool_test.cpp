@@ -4,25 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "script/script_reader.h"
+#include "script/tests/tool_run.h"
 #include "script/tvscript_tool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-    int code;
-    std::string out, err;
-};
-
-ToolRun RunTool(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int code = RunTvscript(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 class Tvscript : public ::testing::Test {
 protected:

@@ -3,32 +3,12 @@
 #include <QColor>
 #include <QPainter>
 
-#include <cstdlib>
 #include <map>
 
-namespace {
+#include "platform/testing/expected_image.h"
+#include "platform/testing/test_application.h"
 
-QApplication* g_app = nullptr;
-
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        delete g_app;
-        g_app = nullptr;
-    }
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
-}  // namespace
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "medialib_widget_tests";
-    static char* argv[] = {name, nullptr};
-    if (!g_app) g_app = new QApplication(argc, argv);
-    return *g_app;
-}
+QApplication& App() { return test_application::Get<QApplication>("medialib_widget_tests"); }
 
 gdi::HBITMAP MakeTestPicture(int width, int height, QRgb colour) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -61,19 +41,5 @@ TestPictures::TestPictures()
       }) {}
 
 void ExpectImage(const QImage& actual, const std::string& name) {
-    const QString path = QString(TAVRIN_TEST_DIR) + "/expected/" + QString::fromStdString(name) + ".png";
-    const char* update = std::getenv("TAVRIN_UPDATE_EXPECTED");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(actual.save(path)) << path.toStdString();
-        return;
-    }
-    const QImage expected(path);
-    ASSERT_FALSE(expected.isNull()) << "missing " << path.toStdString();
-    const QImage a = actual.convertToFormat(QImage::Format_ARGB32),
-                 e = expected.convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(a.size(), e.size()) << name;
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != e.pixel(x, y);
-    EXPECT_EQ(differing, 0) << name << ": pixels differ from " << path.toStdString();
+    expected_image::Expect(actual, TAVRIN_TEST_DIR, name, QImage::Format_ARGB32);
 }

@@ -1,4 +1,5 @@
 #include "medialib/controls/dialog_units.h"
+#include "platform/testing/test_application.h"
 
 #include <QGuiApplication>
 
@@ -7,13 +8,7 @@
 namespace {
 
 // Fonts are measured only with an application object.
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "medialib_controls_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+QGuiApplication& App() { return test_application::Get<QGuiApplication>("medialib_controls_tests"); }
 
 }  // namespace
 

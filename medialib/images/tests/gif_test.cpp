@@ -1,55 +1,10 @@
 #include "medialib/images/gif_reader.h"
+#include "medialib/images/tests/gif_encoder.h"
 #include "medialib/images/tests/image_fixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
-
-// A plain GIF LZW encoder, so that the reader meets real compressed codes (including the code
-// that is being defined, which runs of equal pixels produce).
-std::vector<std::uint8_t> EncodeLzw(const std::vector<std::uint8_t>& indices, int minCodeSize) {
-    std::vector<std::uint8_t> bytes;
-    std::uint32_t bits = 0;
-    int count = 0;
-    int width = minCodeSize + 1;
-    const int clear = 1 << minCodeSize;
-    auto put = [&](int code) {
-        bits |= static_cast<std::uint32_t>(code) << count;
-        count += width;
-        while (count >= 8) {
-            bytes.push_back(static_cast<std::uint8_t>(bits & 0xFF));
-            bits >>= 8;
-            count -= 8;
-        }
-    };
-    std::map<std::pair<int, int>, int> table;
-    int next = clear + 2;
-    put(clear);
-    int prefix = indices[0];
-    for (std::size_t i = 1; i < indices.size(); ++i) {
-        const auto key = std::make_pair(prefix, int{indices[i]});
-        if (auto it = table.find(key); it != table.end()) {
-            prefix = it->second;
-            continue;
-        }
-        put(prefix);
-        table[key] = next++;
-        if (next > (1 << width) && width < 12) ++width;
-        if (next == 4096) {
-            put(clear);
-            table.clear();
-            next = clear + 2;
-            width = minCodeSize + 1;
-        }
-        prefix = indices[i];
-    }
-    put(prefix);
-    put(clear + 1);
-    if (count > 0) bytes.push_back(static_cast<std::uint8_t>(bits & 0xFF));
-    return bytes;
-}
 
 struct GifLayout {
     int width = 0;
@@ -75,14 +30,7 @@ std::vector<std::uint8_t> MakeGif(const GifLayout& layout,
     f.insert(f.end(), d.begin(), d.end());
     f.insert(f.end(), layout.localTable.begin(), layout.localTable.end());
     f.push_back(static_cast<std::uint8_t>(layout.minCodeSize));
-    const std::vector<std::uint8_t> data = EncodeLzw(indicesInFileOrder, layout.minCodeSize);
-    for (std::size_t at = 0; at < data.size(); at += 255) {
-        const std::size_t n = std::min<std::size_t>(255, data.size() - at);
-        f.push_back(static_cast<std::uint8_t>(n));
-        f.insert(f.end(), data.begin() + at, data.begin() + at + n);
-    }
-    f.push_back(0);
-    f.push_back(';');
+    gif_encoder::AppendDataAndTrailer(f, gif_encoder::EncodeLzw(indicesInFileOrder, layout.minCodeSize));
     return f;
 }
 

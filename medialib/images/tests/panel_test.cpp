@@ -1,6 +1,7 @@
 #include "medialib/images/panel.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/tests/picture.h"
+#include "platform/testing/test_application.h"
 
 #include <QGuiApplication>
 
@@ -43,13 +44,7 @@ PanelDescription Panel(int style) {
     return p;
 }
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "medialib_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+QGuiApplication& App() { return test_application::Get<QGuiApplication>("medialib_tests"); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "platform/gdi/gdi.h"
+#include "platform/testing/test_application.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -10,13 +11,7 @@ using namespace gdi;
 
 namespace {
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "gdi_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+QGuiApplication& App() { return test_application::Get<QGuiApplication>("gdi_tests"); }
 
 struct Canvas {
     Canvas(int w, int h) : dc(CreateCompatibleDC(nullptr)), bitmap(CreateBitmap(w, h, 32)) {

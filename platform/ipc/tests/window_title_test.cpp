@@ -8,16 +8,11 @@
 #include <thread>
 
 #include "platform/ipc/window_title.h"
+#include "platform/testing/test_application.h"
 
 namespace {
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "platform_ipc_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
+QCoreApplication& App() { return test_application::Get<QCoreApplication>("platform_ipc_tests"); }
 
 // A title no other test run uses at the same time.
 std::string UniqueTitle() {

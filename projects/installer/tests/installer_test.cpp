@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "base/tests/scratch_folder.h"
+#include "platform/testing/test_application.h"
 #include "projects/installer/install_plan.h"
 #include "projects/tests/make_test_support.h"
 
@@ -17,10 +18,7 @@ using base_test::WriteText;
 // Runs a program with HOME set to home and no XDG data folder of the real user.
 int RunInHome(const fs::path& program, const QStringList& arguments, const fs::path& home,
               std::string* output = nullptr) {
-    static int argc = 1;
-    static char name[] = "installer_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    test_application::Get<QCoreApplication>("installer_tests");
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", QString::fromStdString(home.string()));

@@ -12,6 +12,7 @@
 #include "medialib/streams/profile_store.h"
 #include "platform/ipc/window_title.h"
 #include "platform/message/message_display.h"
+#include "platform/testing/test_application.h"
 #include "projects/hand_over.h"
 #include "projects/manager/help_dlg.h"
 #include "projects/manager/options_dlg.h"
@@ -25,26 +26,7 @@ using base_test::FileText;
 using base_test::ScratchFolder;
 using base_test::WriteText;
 
-QApplication* g_app = nullptr;
-
-// The application goes before the program's static objects do: a QApplication destroyed at exit
-// would outlive the input devices it owns.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        delete g_app;
-        g_app = nullptr;
-    }
-};
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "project_manager_tests";
-    static char* argv[] = {name, nullptr};
-    if (g_app == nullptr) g_app = new QApplication(argc, argv);
-    return *g_app;
-}
+QApplication& App() { return test_application::Get<QApplication>("project_manager_tests"); }
 
 // A project manager in a scratch program folder, with the desktop replaced by records.
 struct Manager {

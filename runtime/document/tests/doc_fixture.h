@@ -7,20 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/message/message_display.h"
+#include "platform/testing/message_recording_test.h"
 #include "runtime/document/vistrel_doc.h"
 
 // A document loaded from script text with a recording report, and every message shown meanwhile.
-class DocFixture : public ::testing::Test {
+class DocFixture : public MessageRecordingTest {
 protected:
-    void SetUp() override {
-        display_ =
-            std::make_unique<ScopedMessageDisplay>([this](const std::string& title, const std::string& text) {
-                messages.emplace_back(title, text);
-            });
-    }
-    void TearDown() override { display_.reset(); }
-
     // Parses text; true when no error was reported.
     bool Load(const std::string& text) {
         doc = std::make_unique<CVistrelDoc>();
@@ -44,10 +36,6 @@ protected:
 
     std::unique_ptr<CVistrelDoc> doc;
     RecordingErrorReport report;
-    std::vector<std::pair<std::string, std::string>> messages;
-
-private:
-    std::unique_ptr<ScopedMessageDisplay> display_;
 };
 
 // A script with the given declarations inside the frame named "f" (not "base", so no placement).

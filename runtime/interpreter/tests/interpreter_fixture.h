@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
-#include "platform/message/message_display.h"
+#include "platform/testing/message_recording_test.h"
 #include "runtime/document/vistrel_doc.h"
 #include "runtime/interpreter/interpreter.h"
 #include "runtime/interpreter/show_picture.h"
@@ -117,16 +117,8 @@ private:
 // A script loaded into a document with an interpreter on the recording view. Objects drawn at once
 // (DrawNow) are logged as "draw NAME" with " effect" when their EFFECT plays; random picks as
 // "pick NAME".
-class InterpreterFixture : public ::testing::Test {
+class InterpreterFixture : public MessageRecordingTest {
 protected:
-    void SetUp() override {
-        display_ =
-            std::make_unique<ScopedMessageDisplay>([this](const std::string& title, const std::string& text) {
-                messages.emplace_back(title, text);
-            });
-    }
-    void TearDown() override { display_.reset(); }
-
     void Load(const std::string& script) {
         doc = std::make_unique<CVistrelDoc>();
         interpreter = std::make_unique<Interpreter>(*doc, view, nullptr, clock);
@@ -185,10 +177,6 @@ protected:
     AbandoningReport report;
     std::unique_ptr<CVistrelDoc> doc;
     std::unique_ptr<Interpreter> interpreter;
-    std::vector<std::pair<std::string, std::string>> messages;
-
-private:
-    std::unique_ptr<ScopedMessageDisplay> display_;
 };
 
 // A script of frame "f" (not "base") holding the declarations, with the command section given.

@@ -8,6 +8,7 @@
 #include "medialib/buttons/bmp_btn.h"
 #include "medialib/controls/control_id.h"
 #include "platform/message/message_display.h"
+#include "platform/testing/test_application.h"
 #include "runtime/document/vistrel_doc.h"
 #include "runtime/layout/button_text_editor.h"
 #include "runtime/layout/layout_mode.h"
@@ -19,24 +20,7 @@ namespace {
 
 using namespace layout;
 
-QApplication* g_app = nullptr;
-
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        delete g_app;
-        g_app = nullptr;
-    }
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
-void NeedApp() {
-    static int argc = 1;
-    static char name[] = "layout_widget_tests";
-    static char* argv[] = {name, nullptr};
-    if (!g_app) g_app = new QApplication(argc, argv);
-}
+void NeedApp() { test_application::Get<QApplication>("layout_widget_tests"); }
 
 class LayoutWidgets : public ::testing::Test {
 protected:

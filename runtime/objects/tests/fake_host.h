@@ -15,6 +15,7 @@
 #include "platform/gdi/surface.h"
 #include "runtime/drawing/image_cache.h"
 #include "runtime/objects/object_host.h"
+#include "runtime/objects/testing/null_object_host.h"
 #include "runtime/objects/vrect.h"
 #include "runtime/objects/vtext_style.h"
 
@@ -29,7 +30,7 @@ public:
     std::vector<gdi::POINT> moves;
 };
 
-class FakeHost : public ObjectHost {
+class FakeHost : public NullObjectHost {
 public:
     FakeHost(int clientWidth, int clientHeight);
 
@@ -55,15 +56,7 @@ public:
     gdi::POINT ClientOrigin() const override { return surface.ScreenOrigin(); }
     gdi::DC& ClientDC() override { return *clientDc; }
     PointerControl* Pointer() override { return &pointer; }
-    // The interpreter's side: drawing never asks for it.
-    void WaitForMedia(WaitedMedia*) override {}
-    void SetNotifySound(CVSound*, WaitedMedia*) override {}
-    void SetSkipNextPaint(bool) override {}
-    std::string ExpandPath(const std::string& text) const override { return text; }
-    void ClearFrame(int32_t) override {}
-    void Press(CVButton&, int32_t, bool) override {}
-    void RollEnter(CVButton&) override {}
-    void RollLeave(CVButton&) override {}
+    // The interpreter's side stays the null host's: drawing never asks for it.
 
     QTemporaryDir folder;
     std::string mediaFolder;

@@ -3,35 +3,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/shapes.h"
+#include "platform/testing/expected_image.h"
+#include "platform/testing/test_application.h"
 
-namespace {
-
-QGuiApplication* g_app = nullptr;
-
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        delete g_app;
-        g_app = nullptr;
-    }
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
-}  // namespace
-
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "runtime_objects_tests";
-    static char* argv[] = {name, nullptr};
-    if (!g_app) g_app = new QGuiApplication(argc, argv);
-}
+void EnsureGuiApplication() { test_application::Get<QGuiApplication>("runtime_objects_tests"); }
 
 Canvas::Canvas(int width, int height, gdi::COLORREF fill)
     : dc(gdi::CreateCompatibleDC(nullptr)), bitmap(gdi::CreateBitmap(width, height, 32)) {
@@ -80,19 +57,5 @@ QImage TilePicture(int width, int height, QRgb mark) {
 }
 
 void ExpectPicture(const QImage& actual, const std::string& name) {
-    const QString path = QString(TAVRIN_TEST_DIR) + "/expected/" + QString::fromStdString(name) + ".png";
-    const char* update = std::getenv("TAVRIN_UPDATE_EXPECTED");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(actual.save(path)) << path.toStdString();
-        return;
-    }
-    const QImage expected(path);
-    ASSERT_FALSE(expected.isNull()) << "missing " << path.toStdString();
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(a.size(), e.size()) << name;
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != e.pixel(x, y);
-    EXPECT_EQ(differing, 0) << name << ": pixels differ from " << path.toStdString();
+    expected_image::Expect(actual, TAVRIN_TEST_DIR, name, QImage::Format_RGB32);
 }

@@ -18,6 +18,7 @@
 #include "medialib/buttons/bmp_btn.h"
 #include "platform/gdi/surface.h"
 #include "platform/message/message_display.h"
+#include "platform/testing/test_application.h"
 #include "runtime/document/script_error.h"
 #include "runtime/document/vistrel_doc.h"
 #include "runtime/objects/vbutton.h"
@@ -30,26 +31,7 @@
 
 namespace {
 
-QApplication* g_app = nullptr;
-
-// The application goes before the process ends, so that nothing of it is left for the leak check.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        delete g_app;
-        g_app = nullptr;
-    }
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "runtime_view_tests";
-    static char* argv[] = {name, nullptr};
-    if (!g_app) g_app = new QApplication(argc, argv);
-    return *g_app;
-}
+QApplication& App() { return test_application::Get<QApplication>("runtime_view_tests"); }
 
 std::string Script(const std::string& frame, const std::string& declarations, const std::string& commands,
                    const std::string& header = "<APP NAME = \"t\">") {

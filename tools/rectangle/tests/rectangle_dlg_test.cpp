@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 
+#include "platform/testing/test_application.h"
 #include "tools/rectangle/about_rectangle_dlg.h"
 
 // Readable failure messages for Qt strings.
@@ -18,13 +19,7 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "tools_rectangle_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& App() { return test_application::Get<QApplication>("tools_rectangle_tests"); }
 
 // Runs the event loop until done() holds or a generous deadline passes.
 bool ProcessEventsUntil(const std::function<bool()>& done) {
