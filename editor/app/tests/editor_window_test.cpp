@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_application.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -34,13 +36,7 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "editor_app_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& App() { return test_application::Get<QApplication>("editor_app_tests"); }
 
 // Answers the next message box with button and records its text.
 void AnswerMessageBox(QMessageBox::StandardButton button, QString* text = nullptr) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_application.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -42,10 +44,7 @@ void AnswerBoxes(std::vector<QMessageBox::StandardButton> buttons, QStringList* 
 class InteractiveDesignTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "editor_app_tests";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        test_application::Get<QApplication>("editor_app_tests");
         window_ = std::make_unique<EditorWindow>(Folder());
         window_->show();
     }

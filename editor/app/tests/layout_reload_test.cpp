@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_application.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -30,10 +32,7 @@ const char kScript[] =
     "</FRAME>\r\n</LEARN>\r\n<DO>\r\nSCENE(Intro) BUTTON(Go) END\r\n</DO>\r\n";
 
 TEST(LayoutReloadTest, RuntimeWriteBackIsOfferedForReload) {
-    static int argc = 1;
-    static char name[] = "editor_app_tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    test_application::Get<QApplication>("editor_app_tests");
     QTemporaryDir dir;
     const fs::path script = fs::path(dir.path().toStdString()) / "round trip.tvs";
     std::ofstream(script, std::ios::binary) << kScript;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_application.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,13 +33,7 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "editor_app_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& App() { return test_application::Get<QApplication>("editor_app_tests"); }
 
 // Runs step on the next modal widget of type T once it is up.
 template <typename T>

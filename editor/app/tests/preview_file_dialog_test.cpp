@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_application.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -9,10 +11,7 @@
 namespace {
 
 TEST(PreviewFileDialogTest, ShowsSizeAndColoursUntilUnticked) {
-    static int argc = 1;
-    static char name[] = "editor_app_tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    test_application::Get<QApplication>("editor_app_tests");
     QTemporaryDir dir;
     const QString mono = dir.filePath("mono.bmp");
     QImage image(8, 4, QImage::Format_Mono);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_application.h"
+
 #include <QApplication>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -22,12 +24,7 @@ int RoleAt(const ScriptHighlighter& highlighter, const QTextDocument& document, 
     return -1;
 }
 
-void App() {
-    static int argc = 1;
-    static char name[] = "editor_app_tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-}
+void App() { test_application::Get<QApplication>("editor_app_tests"); }
 
 TEST(ScriptHighlighterTest, ColoursTokensAcrossLines) {
     App();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_application.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -66,10 +68,7 @@ QStringList Entries(const QListWidget* list) {
 class ScriptNavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "editor_app_tests";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+        test_application::Get<QApplication>("editor_app_tests");
         window_ = std::make_unique<EditorWindow>(std::filesystem::path(dir_.path().toStdString()));
         RegisterNavigation(*window_);
         window_->show();
