@@ -4,15 +4,18 @@
 #include "animator/window/reelcraft_panel.h"
 #include "animator/window/reelcraft_view.h"
 #include "animator/window/window_feedback.h"
+#include "medialib/images/builtin_resources.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPixmap>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -33,6 +36,7 @@ CReelcraftFrame::CReelcraftFrame(std::filesystem::path programFolder)
 CReelcraftFrame::CReelcraftFrame(std::filesystem::path programFolder, std::filesystem::path dataFolder)
     : programFolder_(std::move(programFolder)), dataFolder_(std::move(dataFolder)) {
     setObjectName(QStringLiteral("ReelcraftFrame"));
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadIconResource("Reelcraft"))));
     setAcceptDrops(true);
     panel_ = new CReelcraftPanel(doc_, this);
     auto* dock = new QDockWidget(this);

@@ -87,6 +87,7 @@ EditorWindow::EditorWindow(std::filesystem::path programFolder, std::filesystem:
       settings_(loaded_),
       area_(new QMdiArea(this)) {
     setWindowTitle(kTitle);
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadIconResource("TavrinEd"))));
     setAcceptDrops(true);
     setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, &EditorWindow::UpdateMenus);

@@ -36,6 +36,8 @@ QString Native(const std::filesystem::path& path) { return QString::fromStdStrin
 ScriptFrame* EditorWindow::AddFrame(ScriptView* view) {
     ApplyViewSettings(*view);
     auto* frame = new ScriptFrame(view, [this](ScriptView& v) { return MaybeSave(v); });
+    // A child frame shows its own icon when maximized; without one it would show the toolkit's.
+    frame->setWindowIcon(windowIcon());
     area_->addSubWindow(frame);
     connect(frame, &ScriptFrame::ShowStateChanged, this,
             [this](bool maximized) { settings_.showCmd = maximized ? kShowMaximized : kShowNormal; });

@@ -109,6 +109,17 @@ TEST_F(EditorWindowTest, NoKeyBelongsToTwoCommandsOrMenus) {
         claim(QKeySequence::mnemonic(menu->text()), menu->text());
 }
 
+TEST_F(EditorWindowTest, TheWindowAndItsScriptFramesShowTheEditorsIcon) {
+    OpenFixture("<TAVRIN>\r\n");
+    const QImage art = LoadIconResource("TavrinEd").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(art.isNull());
+    const auto shown = [](const QWidget& widget) {
+        return widget.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_EQ(shown(*window_), art);
+    EXPECT_EQ(shown(*window_->ActiveView()->parentWidget()), art);
+}
+
 TEST_F(EditorWindowTest, AShownWindowWithAnOpenScriptCanBeDestroyedWithoutClosing) {
     OpenFixture("<TAVRIN>\r\n");
     window_->ActiveView()->document()->setModified(false);
