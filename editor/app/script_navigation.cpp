@@ -84,9 +84,10 @@ void RegisterNavigation(EditorWindow& window) {
         {EditorCommand::GotoPage, QStringLiteral("Page")},
         {EditorCommand::GotoDoScene, QString::fromUtf16(kDoSceneKeyword)},
     };
-    for (const auto& [command, kindWord] : lists) {
-        window.SetCommandHandler(
-            command, [&window, kindWord](ScriptView& view) { return JumpFromList(window, view, kindWord); });
+    for (const auto& entry : lists) {
+        window.SetCommandHandler(entry.first, [&window, kindWord = entry.second](ScriptView& view) {
+            return JumpFromList(window, view, kindWord);
+        });
     }
 
     window.SetCommandHandler(EditorCommand::ObjectDefinition, [owned](ScriptView& view) {

@@ -50,7 +50,8 @@ struct ScopedDefaultNameCounters::Saved {
     Counters counters;
 };
 
-ScopedDefaultNameCounters::ScopedDefaultNameCounters() : saved_(std::make_unique<Saved>(TheCounters())) {
+ScopedDefaultNameCounters::ScopedDefaultNameCounters()
+    : saved_(std::make_unique<Saved>(Saved{TheCounters()})) {
     TheCounters() = {};
 }
 
