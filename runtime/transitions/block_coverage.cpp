@@ -26,9 +26,9 @@ void BlockCoverage::MarkColumn(int column, int row, int count) {
     for (int i = 0; i < count; ++i, word += wordsPerRow_) *word |= bit;
 }
 
-void BlockCoverage::MarkAll(const std::uint32_t* bits, std::size_t count) {
-    std::uint64_t* const words = bits_.data();
-    for (std::size_t i = 0; i < count; ++i) words[bits[i] >> 6] |= std::uint64_t{1} << (bits[i] & 63);
+void BlockCoverage::MarkAll() {
+    // Row by row: the bits past the last column stay clear, as TakeRuns expects.
+    for (int row = 0; row < rows_; ++row) MarkRow(0, row, columns_);
 }
 
 }  // namespace transitions

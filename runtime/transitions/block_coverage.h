@@ -18,15 +18,10 @@ public:
     BlockCoverage(int columns, int rows);
 
     // REQUIRES: every marked unit lies inside the grid.
-    void Mark(int column, int row) { bits_[Word(column, row)] |= Bit(column); }
     void MarkRow(int column, int row, int count);
     void MarkColumn(int column, int row, int count);
-    // The number of the unit's bit in a grid of the given width, for MarkAll.
-    static std::size_t BitOf(int columns, int column, int row) {
-        return static_cast<std::size_t>(row) * WordsPerRow(columns) * 64 + static_cast<std::size_t>(column);
-    }
-    // Marks count units given by their bits' numbers.
-    void MarkAll(const std::uint32_t* bits, std::size_t count);
+    // Marks every unit of the grid.
+    void MarkAll();
 
     // Calls take(column, row, count) for every run of marked units along a row, the rows from the
     // top, and unmarks them. Stops at, and returns, the first false take.

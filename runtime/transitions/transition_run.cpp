@@ -8,9 +8,8 @@ namespace {
 
 // The engine polls for a press at least this often while it waits for its schedule.
 constexpr std::chrono::nanoseconds kWaitSlice = std::chrono::milliseconds(1);
-// Batches keep one bit per unit, and the dissolve keeps its cell order (4 bytes a cell) for the
-// next one; beyond this many units (a large picture in one-pixel cells) the copies go one by one
-// instead. The bits of so many units are numbered well within 32 bits.
+// Batches keep one bit per unit; beyond this many units (a large picture in one-pixel cells) the
+// copies go one by one instead.
 constexpr std::int64_t kMaxBatchUnits = std::int64_t{1} << 20;
 
 // Cuts [src, src + length) and [dst, dst + length) to [0, limit) together; false when nothing is

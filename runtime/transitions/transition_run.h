@@ -65,10 +65,12 @@ public:
     // such copies are only marked from then on, their steps do nothing, and Finish copies the
     // marked units by rows; returns true then.
     bool BatchSamePlaceCopies(int unitWidth, int unitHeight);
-    // REQUIRES: BatchSamePlaceCopies returned true; the unit lies inside the region.
-    void MarkUnit(int column, int row) { coverage_->Mark(column, row); }
-    // The same for count units given by BlockCoverage::BitOf.
-    void MarkUnits(const std::uint32_t* bits, std::size_t count) { coverage_->MarkAll(bits, count); }
+    // For a pattern that, batched, would copy every block of the region to its own place: marks
+    // them all at once. REQUIRES: BatchSamePlaceCopies returned true.
+    void MarkWholeRegion() {
+        coverage_->MarkAll();
+        unpresented_ = true;
+    }
 
     // Called after every step: kErrAborted when the target reports a press (and the record asks
     // for that), otherwise kTransitionOk after the step's delay is scheduled and, when the schedule

@@ -115,6 +115,26 @@ TEST(TransitionEngine, UnwatchedTargetGetsEveryBlockUpToTheRegionsEdges) {
     }
 }
 
+TEST(TransitionEngine, UnwatchedRowsOfUnitsCrossWordsOfTheirGrid) {
+    // Rows of marked units longer than one word of the batch's grid: a dissolve marks the whole
+    // region, a wipe one column at a time; runs that end on, just past and well past a word's end.
+    const gdi::HBITMAP picture = MakeNumberedPicture(140, 6);
+    for (const TransitionRecord& record :
+         {Record(kTypeDissolve, 0, 1), Record(kTypeDissolve, 0, 2), Record(kTypeWipe, kDirectionLeft, 1)}) {
+        for (int width : {64, 65, 129}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "type " << record.type << " cell " << record.cellWidth << " width " << width);
+            gdi::Surface surface(140, 8);
+            gdi::DCPtr dc = gdi::CreateWindowDC(surface);
+            DCTransitionTarget target(*dc);
+            FakeClock clock;
+            ASSERT_EQ(RunTransitionEngine(picture, 3, 1, width, 5, target, 5, 2, record, UnpacedOn(clock)),
+                      kTransitionOk);
+            ExpectRegionCopied(*picture, *surface.FrontBuffer(), 3, 1, 5, 2, width, 5);
+        }
+    }
+}
+
 TEST(TransitionEngine, CopiesWithinOneBitmapKeepThePatternsOrder) {
     // A picture revealed onto itself, shifted: overlapping blocks must come in the pattern's order,
     // as a target that records them one by one makes them.
