@@ -1,9 +1,15 @@
 // The end-to-end test: the programs on an X server of their own, used the way a person uses them.
 //   tavrin_e2e [PROGRAM_FOLDER [SHOW]]
+//   tavrin_e2e --series-alike FOLDER
 // PROGRAM_FOLDER (or TAVRIN_E2E_PROGRAMS) holds Vistrel.dll and Tavrin.exe, by default this build's
-// bin/; SHOW (or TAVRIN_E2E_SHOW) is a script, by default the sample show. With TAVRIN_E2E_KEEP set
-// the temporary folder stays. Exit code 0 when every check passes, 77 when Xvfb or xdotool is
-// missing, 1 otherwise.
+// bin/; SHOW (or TAVRIN_E2E_SHOW) is a script, by default the sample show. A build's folder and the
+// show are copied, and the copies used. An installed folder (PREFIX/lib/tavrin, with its marker
+// file) is used where it lies, with its show when the show is inside it: it is made read-only for
+// the run and must be unchanged after it, the programs writing into the private XDG data folder
+// instead, and the runtime and the manager are started through their links in PREFIX/bin. Its
+// show's random series must be alike already: --series-alike makes them so, once, after the
+// install. With TAVRIN_E2E_KEEP set the temporary folder stays. Exit code 0 when every check
+// passes, 77 when Xvfb or xdotool is missing, 1 otherwise.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,10 +17,13 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <optional>
 
+#include "platform/system/user_folder.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/e2e_stage.h"
 #include "tests/e2e/private_copies.h"
+#include "tests/e2e/protected_folder.h"
 #include "tests/e2e/report.h"
 
 namespace {
@@ -28,10 +37,25 @@ QString Setting(const QStringList& arguments, int index, const char* variable, c
     return value.isEmpty() ? QString::fromUtf8(fallback) : value;
 }
 
-bool Run(const QString& xvfb, const QString& xdotool, const QString& programs, const QString& show) {
+bool IsInstalled(const QString& programs) {
+    return QFileInfo::exists(programs + u'/' + QLatin1String(kInstalledMarkerName));
+}
+
+// The program, or its link in the install's bin/ when there is one, so that the links are used too.
+QString Launcher(const QString& programs, bool installed, const QString& program, const QString& link) {
+    const QString linked = QDir::cleanPath(programs + QStringLiteral("/../../bin/") + link);
+    if (installed && QFileInfo(linked).isSymLink() && QFileInfo(linked).isExecutable()) return linked;
+    return programs + u'/' + program;
+}
+
+bool IsInside(const QString& path, const QString& folder) {
+    return QFileInfo(path).canonicalFilePath().startsWith(QFileInfo(folder).canonicalFilePath() + u'/');
+}
+
+bool Run(const QString& xvfb, const QString& xdotool, const QString& folder, const QString& show) {
     for (const char* program : {"Vistrel.dll", "Tavrin.exe"})
-        if (!QFileInfo(programs + u'/' + QLatin1String(program)).isExecutable())
-            return Fail(QStringLiteral("%1 is not in %2").arg(QLatin1String(program), programs));
+        if (!QFileInfo(folder + u'/' + QLatin1String(program)).isExecutable())
+            return Fail(QStringLiteral("%1 is not in %2").arg(QLatin1String(program), folder));
     if (!QFileInfo(show).isFile()) return Fail(QStringLiteral("no show at ") + show);
 
     QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/tavrin-e2e-XXXXXX"));
@@ -40,18 +64,34 @@ bool Run(const QString& xvfb, const QString& xdotool, const QString& programs, c
         temp.setAutoRemove(false);
         Note(QStringLiteral("the temporary folder stays: ") + temp.path());
     }
-    const QString privatePrograms = temp.filePath(QStringLiteral("programs"));
-    const QString showFolder = temp.filePath(QStringLiteral("show"));
-    const QString privateShow = showFolder + u'/' + QFileInfo(show).fileName();
-    if (!CopyFolder(programs, privatePrograms) || !CopyFolder(QFileInfo(show).absolutePath(), showFolder) ||
-        !MakeSeriesAlike(showFolder))
-        return false;
+    const bool installed = IsInstalled(folder);
+    QString programs = folder;
+    QString runShow = show;
+    if (!installed) {
+        programs = temp.filePath(QStringLiteral("programs"));
+        if (!CopyFolder(folder, programs)) return false;
+    }
+    if (!installed || !IsInside(show, folder)) {
+        const QString showFolder = temp.filePath(QStringLiteral("show"));
+        runShow = showFolder + u'/' + QFileInfo(show).fileName();
+        if (!CopyFolder(QFileInfo(show).absolutePath(), showFolder) || !MakeSeriesAlike(showFolder))
+            return false;
+    }
+    std::optional<ProtectedFolder> protection;
+    if (installed) {
+        Note(QStringLiteral("the installed folder ") + programs +
+             QStringLiteral(" is read-only for the run"));
+        protection.emplace(programs);
+    }
 
     XSession session;
     if (!session.Start(xvfb, temp.path())) return false;
+    const QString data =
+        installed ? session.Environment().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/tavrin")
+                  : programs;
     const QString exportFolder = temp.filePath(QStringLiteral("export"));
-    const ToolResult exported = RunTool(privatePrograms + QStringLiteral("/Vistrel.dll"),
-                                        {QStringLiteral("--export"), exportFolder, privateShow},
+    const ToolResult exported = RunTool(programs + QStringLiteral("/Vistrel.dll"),
+                                        {QStringLiteral("--export"), exportFolder, runShow},
                                         session.HeadlessEnvironment(), kExportMs);
     if (!exported.finished || exported.exitCode != 0)
         return Fail(QStringLiteral("the export fails: ") + exported.err);
@@ -62,21 +102,32 @@ bool Run(const QString& xvfb, const QString& xdotool, const QString& programs, c
     if (!grab.Connect(session.Display()))
         return Fail(QStringLiteral("cannot read the screen of ") + session.Display());
     const Xdo xdo(xdotool, session.Environment());
-    const Stage stage{privatePrograms, privateShow, session, grab, xdo, *board};
-    return PlayShow(stage) && ManageProject(stage);
+    const Stage stage{programs,
+                      data,
+                      Launcher(programs, installed, QStringLiteral("Vistrel.dll"), QStringLiteral("vistrel")),
+                      Launcher(programs, installed, QStringLiteral("Tavrin.exe"), QStringLiteral("tavrin")),
+                      runShow,
+                      session,
+                      grab,
+                      xdo,
+                      *board};
+    const bool passed = PlayShow(stage) && ManageProject(stage);
+    return (!protection || protection->Unchanged()) && passed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QStringLiteral("--series-alike"))
+        return MakeSeriesAlike(arguments[2]) ? 0 : 1;
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xvfb.isEmpty() || xdotool.isEmpty()) {
         Note(QStringLiteral("SKIPPED: Xvfb or xdotool is not installed"));
         return kSkipped;
     }
-    const QStringList arguments = QCoreApplication::arguments();
     const QString programs = Setting(arguments, 1, "TAVRIN_E2E_PROGRAMS", TAVRIN_BIN_DIR);
     const QString show = Setting(arguments, 2, "TAVRIN_E2E_SHOW", TAVRIN_SAMPLE_SHOW);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { interrupted = 1; });

@@ -7,11 +7,14 @@
 #include "tests/e2e/x_session.h"
 #include "tests/e2e/xdo.h"
 
-// What every part of the test works with: the private program folder, the show, the X server
-// and the export the screen is compared with.
+// What every part of the test works with: the program folder, the show, the X server and the
+// export the screen is compared with.
 struct Stage {
-    QString programs;  // the private copy of the program folder
-    QString show;      // the private copy of the show's script
+    QString programs;  // a private copy of a build's program folder, or an installed one
+    QString data;      // where the programs write: the copy itself, or the user's folder beside an install
+    QString runtime;   // what starts Vistrel.dll: the program itself, or its link in an install's bin/
+    QString manager;   // the same for Tavrin.exe
+    QString show;      // a private copy of the show's script, or the one in the installed folder
     const XSession& session;
     const ScreenGrab& grab;
     const Xdo& xdo;

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,8 +46,9 @@ std::optional<int> WaitForAdopted(qint64 pid, int ms) {
     return WEXITSTATUS(status);
 }
 
-bool WriteProjectList(const QString& programs, const QString& show) {
-    QFile ini(programs + QStringLiteral("/Tavrin.ini"));
+bool WriteProjectList(const QString& data, const QString& show) {
+    QDir().mkpath(data);
+    QFile ini(data + QStringLiteral("/Tavrin.ini"));
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return Fail(QStringLiteral("cannot write Tavrin.ini"));
     ini.write(QStringLiteral("[General]\n0=%1\n").arg(show).toLocal8Bit());
@@ -70,8 +72,8 @@ bool StartListedProject(const Stage& stage, const QRect& dialog) {
     return screen.ExitThroughDialog(first, *pid, [&](int ms) { return WaitForAdopted(*pid, ms); });
 }
 
-bool CheckSetupFolder(const QString& programs, const QString& show) {
-    const QString setup = programs + QStringLiteral("/Setup/");
+bool CheckSetupFolder(const QString& data, const QString& show) {
+    const QString setup = data + QStringLiteral("/Setup/");
     const QString title = QFileInfo(show).completeBaseName();
     for (const QString& file : {QStringLiteral("TVData.bin"), QStringLiteral("Setup.exe"),
                                 QStringLiteral("Tavrin/Setup.ini"), title + QStringLiteral(".exe")}) {
@@ -98,7 +100,7 @@ bool MakeSetupFolder(const Stage& stage, Child& manager, const QRect& dialog) {
         return !box.isEmpty();
     });
     if (!told) return Fail(QStringLiteral("Make shows no message"));
-    if (!CheckSetupFolder(stage.programs, stage.show)) return false;
+    if (!CheckSetupFolder(stage.data, stage.show)) return false;
     if (!stage.xdo.Key(box, QStringLiteral("Return"))) return Fail(QStringLiteral("xdotool cannot type"));
     if (!WaitFor(kExitMs, [&] { return !stage.xdo.WindowsOf(manager.Pid()).contains(box); }))
         return Fail(QStringLiteral("the message after Make does not close"));
@@ -108,9 +110,9 @@ bool MakeSetupFolder(const Stage& stage, Child& manager, const QRect& dialog) {
 }  // namespace
 
 bool ManageProject(const Stage& stage) {
-    if (!WriteProjectList(stage.programs, stage.show)) return false;
-    Note(QStringLiteral("Tavrin.exe with the listed project ") + stage.show);
-    Child manager(stage.programs + QStringLiteral("/Tavrin.exe"), {}, stage.session.Environment());
+    if (!WriteProjectList(stage.data, stage.show)) return false;
+    Note(stage.manager + QStringLiteral(" with the listed project ") + stage.show);
+    Child manager(stage.manager, {}, stage.session.Environment());
     if (!manager.Started()) return Fail(QStringLiteral("Tavrin.exe does not start"));
     QRect dialog;
     const bool shown = WaitFor(kWindowMs, [&] {

@@ -11,8 +11,8 @@ constexpr int kSceneMs = 15000;
 }  // namespace
 
 bool PlayShow(const Stage& stage) {
-    Note(QStringLiteral("Vistrel.dll ") + stage.show);
-    Child runtime(stage.programs + QStringLiteral("/Vistrel.dll"), {stage.show}, stage.session.Environment());
+    Note(stage.runtime + u' ' + stage.show);
+    Child runtime(stage.runtime, {stage.show}, stage.session.Environment());
     if (!runtime.Started()) return Fail(QStringLiteral("Vistrel.dll does not start"));
     PresentationOnScreen screen(stage.xdo, stage.grab, stage.board);
     if (!screen.Find([&] { return stage.xdo.WindowsOf(runtime.Pid()); }, kWindowMs)) return false;

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The test works on copies: the project manager keeps its list (Tavrin.ini) and makes its Setup
-// folder inside its program folder, and neither the build tree nor an installed prefix may change.
+// The test works on copies of a build's program folder: there the project manager keeps its list
+// (Tavrin.ini) and makes its Setup folder, and the build tree must not change. (An installed folder
+// is not copied: the programs write beside it, into the user's data folder.)
 // False, with the reason reported, when the copy fails.
 bool CopyFolder(const QString& from, const QString& to);
 
