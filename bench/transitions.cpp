@@ -54,28 +54,6 @@ public:
     std::int64_t bytes = 0;
 };
 
-// Every FAST effect over the whole frame. Bytes per second count what its blocks move, so the
-// figure compares with the frame memcpy's directly (slides re-copy what they reveal at every step).
-void BM_FastEffect(benchmark::State& state) {
-    Frame frame;
-    const TransitionRecord record = *MakeTransitionRecord(static_cast<std::int32_t>(state.range(0)), 20);
-    TransitionPacing pacing;
-    pacing.copyCost = std::chrono::nanoseconds::zero();
-    CountingTarget counter;
-    RunTransitionEngine(frame.picture, 0, 0, -1, -1, counter, 0, 0, record, pacing);
-    DCTransitionTarget target(*frame.dc);
-    for (auto _ : state) {
-        const int rc = RunTransitionEngine(frame.picture, 0, 0, -1, -1, target, 0, 0, record, pacing);
-        benchmark::DoNotOptimize(rc);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * counter.bytes);
-}
-BENCHMARK(BM_FastEffect)
-    ->ArgName("kind")
-    ->DenseRange(Kind::FastWipeRight, Kind::FastWipeLeft)
-    ->Unit(benchmark::kMillisecond);
-
 // The same target as seen by a transition that someone may watch (the view with its input
 // filter): every block goes to it in the pattern's order, step by step.
 class WatchedTarget final : public TransitionTarget {
@@ -96,14 +74,17 @@ private:
     DCTransitionTarget target_;
 };
 
-void BM_FastEffectWatched(benchmark::State& state) {
+// Every FAST effect over the whole frame. Bytes per second count what its blocks move, so the
+// figure compares with the frame memcpy's directly (slides re-copy what they reveal at every step).
+template <class Target>
+void RunFastEffect(benchmark::State& state) {
     Frame frame;
     const TransitionRecord record = *MakeTransitionRecord(static_cast<std::int32_t>(state.range(0)), 20);
     TransitionPacing pacing;
     pacing.copyCost = std::chrono::nanoseconds::zero();
     CountingTarget counter;
     RunTransitionEngine(frame.picture, 0, 0, -1, -1, counter, 0, 0, record, pacing);
-    WatchedTarget target(*frame.dc);
+    Target target(*frame.dc);
     for (auto _ : state) {
         const int rc = RunTransitionEngine(frame.picture, 0, 0, -1, -1, target, 0, 0, record, pacing);
         benchmark::DoNotOptimize(rc);
@@ -111,6 +92,15 @@ void BM_FastEffectWatched(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * counter.bytes);
 }
+
+// Nobody watches the bench's target: the blocks are marked and copied by rows at the end.
+void BM_FastEffect(benchmark::State& state) { RunFastEffect<DCTransitionTarget>(state); }
+BENCHMARK(BM_FastEffect)
+    ->ArgName("kind")
+    ->DenseRange(Kind::FastWipeRight, Kind::FastWipeLeft)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FastEffectWatched(benchmark::State& state) { RunFastEffect<WatchedTarget>(state); }
 BENCHMARK(BM_FastEffectWatched)
     ->ArgName("kind")
     ->DenseRange(Kind::FastWipeRight, Kind::FastWipeLeft)
