@@ -31,6 +31,27 @@ uint8_t PixelAt(int x, int y) {
     return static_cast<uint8_t>(1 + std::min(99, y * 100 / kHeight));
 }
 
+// The file and information headers of a bottom-up BMP with `colours` palette entries after them.
+void PutBmpHeaders(std::string& out, int width, int height, int bitCount, uint32_t colours,
+                   uint32_t imageSize) {
+    const uint32_t bitsOffset = 14 + 40 + colours * 4;
+    out += "BM";
+    Put32(out, bitsOffset + imageSize);
+    Put32(out, 0);
+    Put32(out, bitsOffset);
+    Put32(out, 40);
+    Put32(out, width);
+    Put32(out, height);
+    Put16(out, 1);
+    Put16(out, bitCount);
+    Put32(out, 0);
+    Put32(out, imageSize);
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, colours);
+    Put32(out, 0);
+}
+
 void PutPaletteEntry(std::string& out, int r, int g, int b) {
     out += static_cast<char>(b);
     out += static_cast<char>(g);
@@ -43,23 +64,8 @@ void PutPaletteEntry(std::string& out, int r, int g, int b) {
 std::string MakeSunsetBmp() {
     const uint32_t stride = (kWidth + 3) & ~3u;
     const uint32_t imageSize = stride * kHeight;
-    const uint32_t bitsOffset = 14 + 40 + 256 * 4;
     std::string out;
-    out += "BM";
-    Put32(out, bitsOffset + imageSize);
-    Put32(out, 0);
-    Put32(out, bitsOffset);
-    Put32(out, 40);
-    Put32(out, kWidth);
-    Put32(out, kHeight);
-    Put16(out, 1);
-    Put16(out, 8);
-    Put32(out, 0);
-    Put32(out, imageSize);
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, 256);
-    Put32(out, 0);
+    PutBmpHeaders(out, kWidth, kHeight, 8, 256, imageSize);
     PutPaletteEntry(out, 255, 0, 255);
     for (int i = 1; i <= 100; ++i) PutPaletteEntry(out, 20 + i * 2, 30 + i, 120 - i / 2);
     for (int i = 0; i < 50; ++i) PutPaletteEntry(out, 20 + i, 90 - i, 30);
@@ -105,21 +111,7 @@ std::string MakeTileBmp(int k) {
     const uint32_t stride = kTileWidth * 3;  // already a multiple of 4
     const uint32_t imageSize = stride * kTileHeight;
     std::string out;
-    out += "BM";
-    Put32(out, 54 + imageSize);
-    Put32(out, 0);
-    Put32(out, 54);
-    Put32(out, 40);
-    Put32(out, kTileWidth);
-    Put32(out, kTileHeight);
-    Put16(out, 1);
-    Put16(out, 24);
-    Put32(out, 0);
-    Put32(out, imageSize);
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, 0);
-    Put32(out, 0);
+    PutBmpHeaders(out, kTileWidth, kTileHeight, 24, 0, imageSize);
     // Each picture its own colour and a ring of k + 1 dots.
     const int base[3][3] = {{200, 60, 40}, {40, 150, 70}, {60, 80, 200}};
     const int* colour = base[(k - 1 + 3) % 3];
@@ -213,21 +205,7 @@ std::string MakePanoramaBmp(int step) {
     const uint32_t stride = (width * 3 + 3) & ~3u;
     const uint32_t imageSize = stride * height;
     std::string out;
-    out += "BM";
-    Put32(out, 54 + imageSize);
-    Put32(out, 0);
-    Put32(out, 54);
-    Put32(out, 40);
-    Put32(out, width);
-    Put32(out, height);
-    Put16(out, 1);
-    Put16(out, 24);
-    Put32(out, 0);
-    Put32(out, imageSize);
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, 0);
-    Put32(out, 0);
+    PutBmpHeaders(out, width, height, 24, 0, imageSize);
     out.reserve(out.size() + imageSize);
     const double water = 520;
     for (int row = height - 1; row >= 0; --row) {  // bottom-up rows
