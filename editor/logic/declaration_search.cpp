@@ -1,5 +1,7 @@
 #include "editor/logic/declaration_search.h"
 
+#include "editor/logic/blank.h"
+
 namespace {
 
 // Character by character, so that positions in the copy are positions in the text (a full case
@@ -10,15 +12,10 @@ QString UpperSameLength(QStringView text) {
     return upper;
 }
 
-bool IsBlank(QChar c) {
-    const char16_t u = c.unicode();
-    return u == ' ' || u == '\t' || u == '\r' || u == '\n' || u == '\v' || u == '\f';
-}
-
 // The nearest non-blank character before `pos`, or 0 when there is none.
 QChar NonBlankBefore(const QString& upper, int pos, int* where) {
     for (int i = pos - 1; i >= 0; --i) {
-        if (!IsBlank(upper[i])) {
+        if (!IsBlank(upper[i].unicode())) {
             *where = i;
             return upper[i];
         }
@@ -28,7 +25,7 @@ QChar NonBlankBefore(const QString& upper, int pos, int* where) {
 
 bool OnlyBlanks(const QString& upper, int from, int to) {
     for (int i = from; i < to; ++i) {
-        if (!IsBlank(upper[i])) return false;
+        if (!IsBlank(upper[i].unicode())) return false;
     }
     return true;
 }

@@ -1,12 +1,12 @@
 #include "editor/logic/script_context.h"
 
+#include "editor/logic/blank.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace {
-
-bool IsBlank(char16_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 QString LowerSameLength(QStringView text) {
     QString lower(text.size(), Qt::Uninitialized);
@@ -19,8 +19,8 @@ struct Match {
     int last;
 };
 
-// Every match from the start of the text up to `limit` (exclusive, by first character). A
-// character that breaks a match may begin the next one.
+// Hands every match, in order of its first character, to `accept` until it returns true; a
+// character that breaks a match may begin the next one. Returns the accepted match's start or -1.
 template <typename Accept>
 int ScanMatches(QStringView lower, std::u16string_view marker, Accept accept) {
     if (marker.empty()) return -1;
