@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -61,6 +63,9 @@ TEST_F(EditorSettingsTest, WritesOnlyWhatChangedButAlwaysWindowPos) {
     const EditorSettings loaded = LoadEditorSettings(Ini());
     // Another copy of the editor changes the word wrap meanwhile; ours did not touch it.
     WriteIni("[Settings]\nTabStops=8\nWordWrap=0\n");
+    // Same size: a change inside one tick of the file clock would look like no change at all.
+    std::filesystem::last_write_time(Ini(),
+                                     std::filesystem::last_write_time(Ini()) + std::chrono::seconds(2));
     EditorSettings current = loaded;
     current.tabStops = 12;
     current.windowPos = WindowPlacement{0, 1, -1, -1, 0, 0, 1, 2, 3, 4};
